@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs those of the named Debian packages that are missing; without names, those of packages.txt.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+wanted=("$@")
+[ $# -gt 0 ] || mapfile -t wanted < <(grep -vE '^(#|$)' packages.txt)
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "This is not Debian: make sure that the counterparts of packages.txt are installed." >&2
+  exit 0
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [[ $status == installed* ]] || missing+=("$package")
+done
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+echo "Installing ${missing[*]}"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
