@@ -1,0 +1,198 @@
+#include "packer/json_node.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <unordered_set>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "packer/content_fault.h"
+
+namespace sweetspot {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The parser would silently keep the last of two equal keys.
+Json::parser_callback_t RefuseRepeatedKeys(const std::string& file) {
+  return [&file, open = std::vector<std::set<std::string>>()](int, Json::parse_event_t event,
+                                                              Json& parsed) mutable {
+    if (event == Json::parse_event_t::object_start) open.emplace_back();
+    if (event == Json::parse_event_t::object_end) open.pop_back();
+    if (event == Json::parse_event_t::key &&
+        !open.back().insert(parsed.get<std::string>()).second) {
+      throw ContentFault(file, "", fmt::format("an object has the key {} twice", parsed.dump()));
+    }
+    return true;
+  };
+}
+
+// The parser's message without its own number and position.
+std::string_view Reason(const Json::exception& error) {
+  const std::string_view text = error.what();
+  const std::size_t colon = text.find(": ");
+  return colon == text.npos ? text : text.substr(colon + 2);
+}
+
+}  // namespace
+
+struct JsonNode::Document {
+  std::string file;
+  Json root;
+  std::unordered_set<const Json*> readMembers;
+  std::unordered_set<const Json*> takenRaw;
+};
+
+JsonNode::JsonNode(std::shared_ptr<Document> document, const Json& value, std::string path)
+    : document_(std::move(document)), value_(&value), path_(std::move(path)) {}
+
+JsonNode JsonNode::Parse(const ContentFile& file) {
+  const auto document = std::make_shared<Document>();
+  document->file = file.path;
+  try {
+    document->root = Json::parse(file.text, RefuseRepeatedKeys(file.path),
+                                 /*allow_exceptions=*/true, /*ignore_comments=*/true);
+  } catch (const Json::parse_error& error) {
+    throw ContentFault(file.path, PlaceOfOffset(file.text, error.byte - 1), Reason(error));
+  } catch (const Json::exception& error) {
+    throw ContentFault(file.path, "", Reason(error));
+  }
+  return {document, document->root, "$"};
+}
+
+bool JsonNode::IsObject() const { return value_->is_object(); }
+bool JsonNode::IsArray() const { return value_->is_array(); }
+bool JsonNode::IsText() const { return value_->is_string(); }
+bool JsonNode::IsNumber() const { return value_->is_number(); }
+bool JsonNode::IsBool() const { return value_->is_boolean(); }
+
+template <class T>
+T JsonNode::As() const {
+  if constexpr (std::same_as<T, bool>) {
+    Expect(IsBool(), "true or false");
+    return value_->get<T>();
+  } else if constexpr (std::same_as<T, int>) {
+    Expect(value_->is_number_integer() && value_->get<double>() == value_->get<int>(),
+           "a whole number");
+    return value_->get<T>();
+  } else if constexpr (std::floating_point<T>) {
+    Expect(IsNumber(), "a number");
+    return value_->get<T>();
+  } else if constexpr (std::same_as<T, std::string>) {
+    Expect(IsText(), "a text");
+    return value_->get<T>();
+  } else {
+    Expect(IsArray() && std::cmp_equal(value_->size(), T::length()),
+           fmt::format("an array of {} numbers", T::length()));
+    T vector{};
+    for (int axis = 0; const JsonNode& item : Items()) vector[axis++] = item.As<float>();
+    return vector;
+  }
+}
+
+template bool JsonNode::As() const;
+template int JsonNode::As() const;
+template float JsonNode::As() const;
+template double JsonNode::As() const;
+template std::string JsonNode::As() const;
+template Vec2 JsonNode::As() const;
+template Vec3 JsonNode::As() const;
+template Vec4 JsonNode::As() const;
+
+Color JsonNode::AsColor() const {
+  std::string text = IsText() ? As<std::string>() : "";
+  if (text.size() == 7) text += "ff";
+  std::uint32_t rgba = 0;
+  const char* end = text.data() + text.size();
+  Expect(text.size() == 9 && text[0] == '#' &&
+             std::from_chars(text.data() + 1, end, rgba, 16).ptr == end,
+         R"(a colour like "#rrggbb" or "#rrggbbaa")");
+  return Color(rgba >> 24, rgba >> 16 & 255, rgba >> 8 & 255, rgba & 255) / 255.0f;
+}
+
+JsonNode JsonNode::operator[](std::string_view key) const {
+  auto member = Find(key);
+  if (!member) Fail(fmt::format("the key \"{}\" is missing", key));
+  return std::move(*member);
+}
+
+std::optional<JsonNode> JsonNode::Find(std::string_view key) const {
+  if (!Has(key)) return std::nullopt;
+  const Json& member = value_->at(std::string(key));
+  document_->readMembers.insert(&member);
+  return Member(key, member);
+}
+
+bool JsonNode::Has(std::string_view key) const {
+  Expect(IsObject(), "an object");
+  return value_->contains(std::string(key));
+}
+
+std::vector<JsonNode> JsonNode::Items() const {
+  Expect(IsArray(), "an array");
+  std::vector<JsonNode> items;
+  for (const Json& item : *value_) {
+    items.push_back({document_, item, fmt::format("{}[{}]", path_, items.size())});
+  }
+  return items;
+}
+
+std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const {
+  Expect(IsObject(), "an object");
+  std::vector<std::pair<std::string, JsonNode>> members;
+  for (const auto& [key, value] : value_->items()) {
+    document_->readMembers.insert(&value);
+    members.emplace_back(key, Member(key, value));
+  }
+  return members;
+}
+
+std::vector<JsonNode> JsonNode::Items(std::string_view key) const {
+  if (!Has(key)) return {};
+  return (*this)[key].Items();
+}
+
+std::vector<std::pair<std::string, JsonNode>> JsonNode::Members(std::string_view key) const {
+  if (!Has(key)) return {};
+  return (*this)[key].Members();
+}
+
+const Json& JsonNode::Raw() const {
+  document_->takenRaw.insert(value_);
+  return *value_;
+}
+
+void JsonNode::RefuseUnreadKeys() const {
+  if (document_->takenRaw.contains(value_)) return;
+  if (IsArray()) {
+    for (const JsonNode& item : Items()) item.RefuseUnreadKeys();
+  } else if (IsObject()) {
+    for (const auto& [key, value] : value_->items()) {
+      if (!document_->readMembers.contains(&value)) Fail(fmt::format("unknown key \"{}\"", key));
+      Member(key, value).RefuseUnreadKeys();
+    }
+  }
+}
+
+void JsonNode::Fail(std::string_view problem) const { throw ContentFault(File(), path_, problem); }
+
+const std::string& JsonNode::File() const { return document_->file; }
+
+void JsonNode::Expect(bool holds, std::string_view what) const {
+  if (!holds) Fail(fmt::format("expected {}", what));
+}
+
+JsonNode JsonNode::Member(std::string_view key, const Json& value) const {
+  return {document_, value, fmt::format("{}.{}", path_, key)};
+}
+
+std::size_t JsonNode::IndexAmong(const std::vector<std::string_view>& names) const {
+  const std::string name = As<std::string>();
+  const auto found = std::ranges::find(names, name);
+  if (found == names.end()) Fail(fmt::format("\"{}\" is none of {}", name, fmt::join(names, ", ")));
+  return found - names.begin();
+}
+
+}  // namespace sweetspot

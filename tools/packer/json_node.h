@@ -1,0 +1,96 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "packer/content_folder.h"
+#include "platform/core/math.h"
+
+namespace sweetspot {
+
+// A value in a JSON file of content/ that knows where it stands. Whatever is not as asked for is a
+// ContentFault with the file and the JSON path. Nodes are cheap to copy and keep their file alive.
+//
+//   const JsonNode root = JsonNode::Parse(content.Read("models/ball.json"));
+//   const float radius = root["radius"].As<float>();
+//   const Vec3 offset = root.Get("offset", Vec3(0));
+//   root.RefuseUnreadKeys();
+class JsonNode {
+ public:
+  // Comments are allowed; a key given twice in one object is not.
+  static JsonNode Parse(const ContentFile& file);
+
+  bool IsObject() const;
+  bool IsArray() const;
+  bool IsText() const;
+  bool IsNumber() const;
+  bool IsBool() const;
+
+  // T is bool, int, float, double, std::string, or Vec2, Vec3 or Vec4 from an array of numbers.
+  template <class T>
+  T As() const;
+  // From "#rrggbb" or "#rrggbbaa".
+  Color AsColor() const;
+  // The value that this text names: `node.AsOneOf<Align>({{"left", Align::Left}, ...})`.
+  template <class T>
+  T AsOneOf(std::initializer_list<std::pair<std::string_view, T>> choices) const {
+    std::vector<std::string_view> names;
+    for (const auto& choice : choices) names.push_back(choice.first);
+    return choices.begin()[IndexAmong(names)].second;
+  }
+
+  // The member of an object, which must be there.
+  JsonNode operator[](std::string_view key) const;
+  std::optional<JsonNode> Find(std::string_view key) const;
+  // Unlike the others, this does not count as reading the key.
+  bool Has(std::string_view key) const;
+  template <class T>
+  T Get(std::string_view key, T fallback) const {
+    const auto member = Find(key);
+    return member ? member->As<T>() : fallback;
+  }
+  std::string Get(std::string_view key, const char* fallback) const {
+    return Get<std::string>(key, fallback);
+  }
+
+  // The elements of an array, and the members of an object in the file's order.
+  std::vector<JsonNode> Items() const;
+  std::vector<std::pair<std::string, JsonNode>> Members() const;
+  // The same for the member `key`; none when it is left out.
+  std::vector<JsonNode> Items(std::string_view key) const;
+  std::vector<std::pair<std::string, JsonNode>> Members(std::string_view key) const;
+
+  // The value unchecked. Everything in it counts as read.
+  const nlohmann::ordered_json& Raw() const;
+
+  // Call when done: a key in or below this value that nobody has read is misspelt or misplaced.
+  void RefuseUnreadKeys() const;
+  [[noreturn]] void Fail(std::string_view problem) const;
+
+  const std::string& File() const;
+  // As in "$.children[2].name".
+  const std::string& Path() const { return path_; }
+
+ private:
+  struct Document;
+
+  JsonNode(std::shared_ptr<Document> document, const nlohmann::ordered_json& value,
+           std::string path);
+
+  void Expect(bool holds, std::string_view what) const;
+  JsonNode Member(std::string_view key, const nlohmann::ordered_json& value) const;
+  std::size_t IndexAmong(const std::vector<std::string_view>& names) const;
+
+  std::shared_ptr<Document> document_;
+  const nlohmann::ordered_json* value_;
+  std::string path_;
+};
+
+}  // namespace sweetspot
