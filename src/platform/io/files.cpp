@@ -1,0 +1,96 @@
+#include "platform/io/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/subscription.h"
+
+namespace sweetspot {
+namespace {
+
+// Repeats a system call that a signal interrupts, and throws when it fails.
+template <class Call>
+auto Attempt(const char* action, const std::string& path, Call call) {
+  for (;;) {
+    if (const auto result = call(); result >= 0) return result;
+    if (const int error = errno; error != EINTR) {
+      throw std::system_error(error, std::generic_category(),
+                              std::string("Cannot ") + action + " " + path);
+    }
+  }
+}
+
+int Open(const std::string& path, int flags) {
+  return Attempt("open", path, [&] { return open(path.c_str(), flags | O_CLOEXEC, 0666); });
+}
+
+Subscription CloseLater(int descriptor) {
+  return Subscription([descriptor] { close(descriptor); });
+}
+
+void SyncFolderOf(const std::string& path) {
+  const std::string name = std::filesystem::absolute(path).parent_path();
+  const int folder = Open(name, O_RDONLY | O_DIRECTORY);
+  const Subscription closing = CloseLater(folder);
+  Attempt("sync", name, [&] { return fsync(folder); });
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+  std::error_code missing;
+  return std::filesystem::is_regular_file(path, missing);
+}
+
+Bytes Files::Read(const std::string& path) {
+  Bytes content;
+  ReadBlocks(path,
+             [&](ByteView block) { content.insert(content.end(), block.begin(), block.end()); });
+  return content;
+}
+
+void Files::ReadBlocks(const std::string& path, const std::function<void(ByteView)>& take) {
+  const int file = Open(path, O_RDONLY);
+  const Subscription closing = CloseLater(file);
+  std::array<std::uint8_t, 65536> block;
+  const auto readBlock = [&] { return read(file, block.data(), block.size()); };
+  while (const std::size_t count = Attempt("read", path, readBlock)) take({block.data(), count});
+}
+
+void Files::WriteAtomically(const std::string& path, ByteView content) {
+  AtomicFile file(path);
+  file.Append(content);
+  file.Commit();
+}
+
+void Files::CreateFolders(const std::string& path) { std::filesystem::create_directories(path); }
+
+AtomicFile::AtomicFile(std::string path)
+    : path_(std::move(path)),
+      draftPath_(path_ + ".tmp"),
+      draft_(Open(draftPath_, O_WRONLY | O_CREAT | O_TRUNC)) {}
+
+AtomicFile::~AtomicFile() {
+  close(draft_);
+  if (!renamed_) unlink(draftPath_.c_str());
+}
+
+void AtomicFile::Append(ByteView bytes) {
+  const auto writeSome = [&] { return write(draft_, bytes.data(), bytes.size()); };
+  while (!bytes.empty()) bytes = bytes.subspan(Attempt("write", draftPath_, writeSome));
+}
+
+void AtomicFile::Commit() {
+  Attempt("sync", draftPath_, [&] { return fsync(draft_); });
+  Attempt("replace", path_, [&] { return rename(draftPath_.c_str(), path_.c_str()); });
+  renamed_ = true;
+  SyncFolderOf(path_);
+}
+
+}  // namespace sweetspot

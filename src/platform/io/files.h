@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/bytes.h"
+
+namespace sweetspot {
+
+// Whole files, from any thread. A failure throws std::system_error, which names the path.
+namespace Files {
+
+// Whether there is a file, not a folder, at the path.
+bool Exists(const std::string& path);
+Bytes Read(const std::string& path);
+inline std::string ReadText(const std::string& path) { return std::string(AsText(Read(path))); }
+void ReadBlocks(const std::string& path, const std::function<void(ByteView block)>& take);
+// Makes or replaces the file through an AtomicFile. Its folder must exist.
+void WriteAtomically(const std::string& path, ByteView content);
+// Makes the folder and those above it, as far as they are missing.
+void CreateFolders(const std::string& path);
+
+}  // namespace Files
+
+// Replaces a file so that a crash or a failure at any moment leaves the old content or the new one,
+// whole. The content grows in the draft `path` + ".tmp", which goes away unless it is committed.
+class AtomicFile {
+ public:
+  explicit AtomicFile(std::string path);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  void Append(ByteView bytes);
+  // Syncs the draft, renames it over the file and syncs the folder.
+  void Commit();
+
+ private:
+  std::string path_;
+  std::string draftPath_;
+  int draft_;
+  bool renamed_ = false;
+};
+
+}  // namespace sweetspot
