@@ -1,0 +1,10 @@
+id	ab	dmg
+int	string	int
+1	Bat/maple	10
+2	Bat/alloy	14
+3	Bat/candy	19
+4	Bat/carrot	25
+5	Bat/mackerel	32
+6	Bat/cactus	40
+7	Bat/rocket	50
+8	Bat/sceptre	60

@@ -1,0 +1,10 @@
+id	ab
+int	string
+1	Fan/red
+2	Fan/yellow
+3	Fan/teal
+4	Fan/pink
+5	Fan/orange
+6	Fan/purple
+7	Fan/white
+8	Fan/green
