@@ -2,23 +2,19 @@
 
 #include <cstdio>
 #include <exception>
-#include <memory>
-#include <mutex>
 
-#include "platform/core/event.h"
+#include "platform/core/locked_event.h"
 #include "platform/core/text.h"
 
 namespace sweetspot::EngineLog {
 namespace {
 
 // Not a service of the Runtime: worker threads write here, and so does the Runtime's own teardown.
-std::recursive_mutex mutex;
-Event<LogChannel, std::string_view> written;
+LockedEvent<LogChannel, std::string_view> written;
 
 }  // namespace
 
 void Write(LogChannel channel, std::string_view text) {
-  const std::scoped_lock lock(mutex);
   const std::string_view line = Trim(text);
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   written.Raise(channel, text);
@@ -34,12 +30,6 @@ void CurrentException() {
   }
 }
 
-Subscription Listen(Listener listener) {
-  const std::scoped_lock lock(mutex);
-  return Subscription([held = std::make_shared<Subscription>(written.Listen(std::move(listener)))] {
-    const std::scoped_lock endLock(mutex);
-    held->Dispose();
-  });
-}
+Subscription Listen(Listener listener) { return written.Listen(std::move(listener)); }
 
 }  // namespace sweetspot::EngineLog

@@ -16,6 +16,14 @@ std::optional<Number> Parse(std::string_view text) {
   return value;
 }
 
+std::string ShiftLetters(std::string_view text, char fromA, char toA) {
+  std::string shifted(text);
+  for (char& letter : shifted) {
+    if (letter >= fromA && letter < fromA + 26) letter += toA - fromA;
+  }
+  return shifted;
+}
+
 }  // namespace
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -35,13 +43,9 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
-std::string ToLower(std::string_view text) {
-  std::string lower(text);
-  for (char& letter : lower) {
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  }
-  return lower;
-}
+std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
+
+std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;

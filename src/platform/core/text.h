@@ -12,8 +12,9 @@ namespace sweetspot {
 // The parts between the separators, empty ones included: an empty text has one empty part.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
-// Lowers the letters A to Z.
+// These change the letters A to Z alone.
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // The whole text as a decimal number, with an optional sign and white space around it; none when
