@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/core/bytes.h"
+
+namespace sweetspot {
+
+// Something that a bundle can hold: a Template, Material, Texture, SoundClip, DataAsset or
+// BundleManifest. Assets are shared through std::shared_ptr and live as long as anyone uses them.
+class Asset {
+ public:
+  virtual ~Asset() = default;
+
+  std::string name;
+};
+
+// A text or any other bytes.
+class DataAsset final : public Asset {
+ public:
+  explicit DataAsset(Bytes content) : bytes(std::move(content)) {}
+  std::string_view Text() const { return AsText(bytes); }
+
+  Bytes bytes;
+};
+
+// Names an asset of a bundle. No bundle means the one that holds the reference; no name, no asset.
+struct AssetRef {
+  std::string bundle;
+  std::string name;
+
+  friend bool operator==(const AssetRef&, const AssetRef&) = default;
+};
+
+// A number for the renderer's caches that no other value, not even a copy, has in this process.
+class UniqueId {
+ public:
+  UniqueId();
+  UniqueId(const UniqueId&) : UniqueId() {}
+  UniqueId& operator=(const UniqueId&) = delete;
+
+  std::uint64_t Value() const { return value_; }
+
+ private:
+  std::uint64_t value_;
+};
+
+}  // namespace sweetspot

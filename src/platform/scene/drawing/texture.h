@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/bitmap.h"
+#include "platform/scene/assets/asset.h"
+
+namespace sweetspot {
+
+// A texture as a bundle stores it.
+struct TextureData {
+  int width = 0;
+  int height = 0;
+  bool repeats = false;
+  // A PNG file of that size.
+  Bytes image;
+};
+
+// A picture that never changes, drawn with bilinear filtering.
+class Texture final : public Asset {
+ public:
+  explicit Texture(Bitmap pixels, bool repeats = false);
+  explicit Texture(TextureData data);
+
+  int Width() const { return data_.width; }
+  int Height() const { return data_.height; }
+  // Whether coordinates beyond the edge wrap around; otherwise they are clamped.
+  bool Repeats() const { return data_.repeats; }
+  // Decoded on first use, so a run that draws nothing never pays for it. A picture that cannot be
+  // decoded logs an error and is clear.
+  const Bitmap& Pixels() const;
+
+  std::uint64_t Id() const { return id_.Value(); }
+
+ private:
+  mutable TextureData data_;
+  mutable Bitmap pixels_;
+  UniqueId id_;
+};
+
+}  // namespace sweetspot
