@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/bytes.h"
+
+namespace pugi {
+class xml_document;
+}
+
+// The names of the hot update's files and XML keys, and its access to built-in files.
+namespace sweetspot::VersionDef {
+
+inline constexpr char RES_INDEX_XML[] = "res_index.xml";
+inline constexpr char CRI_XML[] = "cri.xml";
+inline constexpr char CLIENT_VERSION_XML[] = "client_verion.xml";
+inline constexpr char VERSION_XML[] = "version.xml";
+inline constexpr char SRI_XML[] = "sri.xml";
+inline constexpr char TEMP_FILE_NAME[] = "download.tmp";
+
+inline constexpr char APP_VERSION[] = "app_version";
+inline constexpr char RES_VERSION[] = "res_version";
+inline constexpr char RI_MD5[] = "riMD5";
+inline constexpr char UPDATE_URL[] = "updateUrl";
+inline constexpr char UPDATE_MD5[] = "updateMD5";
+inline constexpr char RI_URL[] = "riUrl";
+inline constexpr char NOTICE[] = "notice";
+// The version file's element, and the name of the upgrade folder.
+inline constexpr char UPGRADE[] = "Upgrade";
+
+inline constexpr std::size_t READ_BLOCK_SIZE = 10240;
+inline constexpr std::size_t MD5Len = 32;
+
+// Where the local copies lie, with a "/" at its end.
+std::string UpgradeFolder();
+
+bool IsStreamingFileExists(std::string_view path);
+// These throw when the file is missing or, for the XML documents, malformed.
+Bytes LoadBytesFromStreamingAssets(std::string_view path);
+pugi::xml_document LoadXmlDocFromStreamingAssets(std::string_view path);
+pugi::xml_document LoadXmlDocFromFile(const std::string& path);
+
+// Whether the name ends in an underscore and as many characters as an MD5 has.
+bool IsMD5FileName(std::string_view fileName);
+std::optional<std::string> GetMD5SuffixFromFileName(std::string_view fileName);
+
+}  // namespace sweetspot::VersionDef

@@ -1,0 +1,25 @@
+#include "packer/pack.h"
+
+#include "packer/plain_files.h"
+
+namespace sweetspot {
+namespace {
+
+using Step = void (*)(const ContentFolder&, Package&);
+
+// Each step turns its own part of content/ into files and bundles of the package.
+constexpr Step kSteps[] = {
+    PackAppConfigs,
+    PackVersion,
+    PackTables,
+};
+
+}  // namespace
+
+PackageFiles Pack(const ContentFolder& content) {
+  Package package;
+  for (const Step step : kSteps) step(content, package);
+  return std::move(package).Finish();
+}
+
+}  // namespace sweetspot
