@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/bytes.h"
+#include "platform/widgets/sprite.h"
+
+namespace sweetspot {
+
+// Hands a package its files by name and extension: for the package "FUI/Common", the descriptor
+// ("FUI/Common_fui", ".bytes") at once and each atlas ("FUI/Common_atlas0", ".png") when a picture
+// first needs it. The first alternative says that the file is missing.
+using PackageFile = std::variant<std::monostate, Bytes, std::shared_ptr<const Texture>>;
+using PackageFileSource =
+    std::function<PackageFile(const std::string& name, const std::string& extension)>;
+
+// Components and pictures, each with a name and a URL. docs/content/screens.md has the format.
+class WidgetPackage {
+ public:
+  // With a descriptor that is missing or unreadable, the package has no items.
+  WidgetPackage(std::string path, PackageFileSource source);
+  ~WidgetPackage();
+
+  const std::string& Path() const { return path_; }
+  // The last part of its path.
+  std::string Name() const { return path_.substr(path_.rfind('/') + 1); }
+  // The files that it needs beside the descriptor, in order: "FUI/Common_atlas0.png".
+  std::vector<std::string> Files() const;
+
+  // Empty when it has no such item.
+  std::string ItemUrl(std::string_view item) const;
+  std::optional<std::string> ItemName(std::string_view url) const;
+  // None when it has no such picture; throws when the picture's atlas is missing.
+  std::optional<Sprite> FindSprite(const std::string& item);
+  const nlohmann::ordered_json& Descriptor() const { return *descriptor_; }
+
+ private:
+  void ReadDescriptor(ByteView bytes);
+  std::string AtlasName(std::size_t atlas) const;
+
+  std::string path_;
+  PackageFileSource source_;
+  std::unique_ptr<nlohmann::ordered_json> descriptor_;
+  std::map<std::string, std::string, std::less<>> urls_;
+  std::vector<std::shared_ptr<const Texture>> atlases_;
+};
+
+}  // namespace sweetspot

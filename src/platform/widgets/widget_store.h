@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/subscription.h"
+
+namespace sweetspot {
+
+class Widget;
+
+// The service that holds the memory of every widget, with a parent or without, and moves them all
+// on in the animation phase. A disposed widget is freed at the end of the step.
+class WidgetStore {
+ public:
+  WidgetStore();
+  ~WidgetStore();
+
+  void Keep(std::unique_ptr<Widget> widget);
+
+ private:
+  void AdvanceAll();
+  void FreeDisposed();
+
+  std::vector<std::unique_ptr<Widget>> widgets_;
+  Disposables phases_;
+};
+
+}  // namespace sweetspot
