@@ -3,6 +3,8 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <source_location>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/subscription.h"
@@ -26,12 +28,16 @@ class [[nodiscard]] Routine {
   using Frame = std::coroutine_handle<promise_type>;
 
   struct promise_type {
-    Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
+    Routine get_return_object(std::source_location where = std::source_location::current()) {
+      kind = where.function_name();
+      return Routine(Frame::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 
+    std::string_view kind;
     RoutineRun* run = nullptr;
     Frame caller;
     std::exception_ptr error;
@@ -66,6 +72,8 @@ class [[nodiscard]] Routine {
   }
 
   Call operator co_await() const { return {frame_}; }
+  // The signature of the function that made it.
+  std::string_view Kind() const { return frame_ ? frame_.promise().kind : ""; }
 
  private:
   friend class RoutineRun;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sweetspot {
+
+class SceneObject;
+
+namespace VarnelTool {
+
+// Detaches the children at once; they are destroyed at the end of the step.
+void DestroyGameObjectChildren(SceneObject& object);
+// Finds out by making a file there and deleting it again.
+bool HasWriteAccessToFolder(const std::string& folder);
+// The bytes that the process has taken from the heap.
+std::int64_t MemoryInUse();
+
+}  // namespace VarnelTool
+}  // namespace sweetspot
