@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "framework/singleton.h"
+#include "game/player/vo_player.h"
+
+namespace sweetspot {
+
+// Holds the one player record. Its first use loads the save file, or starts a new player, and
+// writes the file at once. A file that cannot be read is moved aside, never overwritten.
+class ProxyPlayer : public SingletonProxy<ProxyPlayer> {
+ public:
+  ProxyPlayer();
+
+  // The record, which lives as long as the Runtime: `ProxyPlayer::VOPlayer().gold.Add(10)`.
+  static sweetspot::VOPlayer& VOPlayer() { return Inst().player_; }
+
+  // Whether there is a save file. Asking loads nothing.
+  static bool HasLocalPlayer();
+  static std::string SaveFilePath();
+
+  // A failure is logged and leaves the file as it was.
+  void SaveLocalPlayer();
+  bool DiffersFromLocalPlayer() const;
+  void ClearLocalPlayer();
+
+ private:
+  sweetspot::VOPlayer GetLocalPlayer();
+
+  // Set while an unreadable file stands where the next save would go.
+  bool mustMoveFileAside_ = false;
+  sweetspot::VOPlayer player_;
+};
+
+}  // namespace sweetspot

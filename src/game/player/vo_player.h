@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/stream/observable_list.h"
+#include "platform/stream/observable_value.h"
+
+namespace sweetspot {
+
+// All the progress of the player. A `...CfgId` is the id of what is in use, in its settings table,
+// and a `...CfgIdS` lists what is owned.
+struct VOPlayer {
+  static constexpr int kMaxEnergy = 300;
+
+  std::string name;
+  int playerID = 0;
+  ObservableValue<int> gold;
+  ObservableValue<int> energy;
+  ObservableValue<int> level;
+  ObservableValue<int> rank;
+  ObservableValue<int> lottaryRestTimes;
+  ObservableValue<int> roleCfgId;
+  ObservableList<int> roleCfgIdS;
+  ObservableValue<int> batCfgId;
+  ObservableList<int> batCfgIdS;
+  ObservableValue<int> ballCfgId;
+  ObservableList<int> ballCfgIdS;
+  ObservableValue<int> sceneCfgId;
+  ObservableValue<bool> isSound;
+  ObservableValue<bool> isViberivate;
+  ObservableValue<int> battleTimes;
+  // Whether each tutorial is done; the battle's counts as done from the start.
+  ObservableValue<bool> isBattleTutor{true};
+  ObservableValue<bool> isCarTutor;
+  // The highest page of the route tutorial that has been shown.
+  ObservableValue<int> tutorIndex{-1};
+};
+
+}  // namespace sweetspot
