@@ -1,6 +1,7 @@
 #include "packer/pack.h"
 
 #include "packer/plain_files.h"
+#include "packer/screens/screens.h"
 
 namespace sweetspot {
 namespace {
@@ -9,9 +10,7 @@ using Step = void (*)(const ContentFolder&, Package&);
 
 // Each step turns its own part of content/ into files and bundles of the package.
 constexpr Step kSteps[] = {
-    PackAppConfigs,
-    PackVersion,
-    PackTables,
+    PackAppConfigs, PackVersion, PackTables, PackFonts, PackScreens,
 };
 
 }  // namespace

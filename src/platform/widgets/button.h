@@ -22,11 +22,9 @@ class Button : public Container {
 
   void SetManner(const Manner& manner) { manner_ = manner; }
 
-  // The text of its child "title" and the URL of its child "icon", if it has them.
+  // The text of its child "title", if it has one.
   std::string Title() const;
   void SetTitle(std::string title);
-  std::string Icon() const;
-  void SetIcon(std::string url);
 
   bool IsSelected() const { return selected_.Page() == 1; }
   void SetSelected(bool selected) { selected_.SetPage(selected); }

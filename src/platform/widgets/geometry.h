@@ -37,6 +37,8 @@ struct Placement {
   Vec2 Undo(Vec2 point) const;
   // The smallest upright rectangle around where `rect` lands.
   Rect Bounds(const Rect& rect) const;
+  // The same with `point` staying where it is.
+  Placement About(Vec2 point) const { return {xAxis, yAxis, point - ApplyToVector(point)}; }
   // The longer of the two axes.
   float Magnification() const { return glm::max(glm::length(xAxis), glm::length(yAxis)); }
 

@@ -12,7 +12,9 @@ class Group : public Widget {
  public:
   // Keeps the members side by side in child order, `gap` apart and centred on the group's x.
   void SetRow(float gap) { rowGap_ = gap; }
-  void Arrange();
+
+ protected:
+  void Advance() override;
 
  private:
   std::optional<float> rowGap_;

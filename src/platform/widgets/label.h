@@ -30,7 +30,7 @@ class Label : public Widget {
   void SetStyle(const TextStyle& style);
   Color TextColor() const { return color_; }
   void SetTextColor(Color color) { color_ = color; }
-  void SetEffects(const Effects& effects);
+  void SetEffects(const Effects& effects) { effects_ = effects; }
 
   const TextLayout& Layout() const;
 

@@ -44,7 +44,7 @@ class List : public Container {
   void OnResized(Vec2 growth) override;
 
  private:
-  int ItemsNeeded() const;
+  void AddItem();
   void Refit();
   void PlaceItems();
 

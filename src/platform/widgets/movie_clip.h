@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/widgets/sprite.h"
+#include "platform/widgets/cutout.h"
 #include "platform/widgets/widget.h"
 
 namespace sweetspot {
@@ -10,7 +10,7 @@ namespace sweetspot {
 // Shows pictures one after another on the unscaled clock. It starts by playing in a loop.
 class MovieClip : public Widget {
  public:
-  void SetFrames(std::vector<Sprite> frames, double framesPerSecond);
+  void SetFrames(std::vector<Cutout> frames, double framesPerSecond);
   int FrameCount() const { return static_cast<int>(frames_.size()); }
   int Frame() const;
 
@@ -26,7 +26,7 @@ class MovieClip : public Widget {
   void Advance() override;
 
  private:
-  std::vector<Sprite> frames_;
+  std::vector<Cutout> frames_;
   double framesPerSecond_ = 12;
   double time_ = 0;
   bool playing_ = true;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/widgets/sprite.h"
+#include "platform/widgets/cutout.h"
 #include "platform/widgets/widget.h"
 
 namespace sweetspot {
@@ -13,7 +13,7 @@ class Picture : public Widget {
   const std::string& Url() const { return url_; }
   // Throws when no package has such a picture. An empty URL shows nothing.
   void SetUrl(std::string url);
-  Vec2 NaturalSize() const { return sprite_.size; }
+  Vec2 NaturalSize() const { return cutout_.size; }
   void SetFlip(bool x, bool y) { flip_ = {x ? -1 : 1, y ? -1 : 1}; }
 
  protected:
@@ -21,7 +21,7 @@ class Picture : public Widget {
 
  private:
   std::string url_;
-  Sprite sprite_;
+  Cutout cutout_;
   Vec2 flip_{1};
 };
 

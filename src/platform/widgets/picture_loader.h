@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/widgets/sprite.h"
+#include "platform/widgets/cutout.h"
 #include "platform/widgets/widget.h"
 
 namespace sweetspot {
@@ -15,8 +15,8 @@ class PictureLoader : public Widget {
   // Drops what it shows and loads the new URL, unless that is empty or the same as before.
   void SetUrl(std::string url);
   // Null while it shows nothing.
-  const Texture* ShownTexture() const { return sprite_.texture.get(); }
-  Vec2 NaturalSize() const { return sprite_.size; }
+  const Texture* ShownTexture() const { return cutout_.texture.get(); }
+  Vec2 NaturalSize() const { return cutout_.size; }
   bool HasFailed() const { return failed_; }
 
  protected:
@@ -30,7 +30,7 @@ class PictureLoader : public Widget {
 
  private:
   std::string url_;
-  Sprite sprite_;
+  Cutout cutout_;
   bool failed_ = false;
 };
 

@@ -43,6 +43,8 @@ class ScrollPane {
   void SetExtent(const Extent& extent);
   // Where the item starts, measured from the view's start.
   float ItemStart(int index) const;
+  int FirstItemInView() const;
+  int MostItemsInView() const;
   void BeginDrag();
   // The finger has moved this far towards the view's end.
   void Drag(float distance);
@@ -80,6 +82,8 @@ class ScrollPane {
   // Of the drag, in units a second, and the position from which the next sample is measured.
   float velocity_ = 0;
   float sampled_ = 0;
+  // Where the finger would have taken it if the content had no ends.
+  float dragged_ = 0;
 };
 
 }  // namespace sweetspot

@@ -7,7 +7,7 @@
 
 #include "platform/core/ease.h"
 #include "platform/widgets/controller.h"
-#include "platform/widgets/property.h"
+#include "platform/widgets/widget_property.h"
 
 namespace sweetspot {
 
@@ -16,14 +16,14 @@ class Transition : public Tracked {
  public:
   struct Key {
     double time;
-    PropertyValue value;
+    WidgetValue value;
     // Shapes the way to this key.
     Ease ease = Ease::Linear;
   };
 
   struct Track {
     Handle<Widget> target;
-    Property property;
+    WidgetProperty property;
     // At least one, in order of time.
     std::vector<Key> keys;
   };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/widgets/container.h"
@@ -15,6 +16,7 @@ class UiRoot final : public Container {
   static UiRoot& Inst();
 
   UiRoot();
+  ~UiRoot() override;
 
   // Scales the UI so that the root is just the design's width or height, and at least both.
   void SetDesignSize(Vec2 size);
@@ -38,7 +40,8 @@ class UiRoot final : public Container {
   bool IsRoot() const override { return true; }
   void FitScreen();
 
-  Vec2 designSize_{0};
+  std::optional<Vec2> designSize_;
+  Vec2 screen_{0};
   std::function<void()> clickSound_;
   std::string tooltipUrl_;
   TouchRouter touches_;

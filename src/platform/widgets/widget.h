@@ -66,6 +66,7 @@ class Widget : public Tracked, public Disposables {
   void Center();
 
   // The shares of its parent's growth by which it moves and by which it grows.
+  Vec2 Anchor() const { return anchor_; }
   void SetAnchor(Vec2 anchor) { anchor_ = anchor; }
   void SetStretch(Vec2 stretch) { stretch_ = stretch; }
   // How far its parent's growth has moved it, and has grown it.
@@ -115,7 +116,7 @@ class Widget : public Tracked, public Disposables {
   SceneObject& Node();
 
   // Paints it and all in it, given its parent's painter.
-  void Draw(Painter painter) const;
+  void Draw(const Painter& parentPainter) const;
 
   // A finger went down and came up on it or on something in it, without dragging a list.
   Event<> clicked;

@@ -27,7 +27,7 @@ class WidgetFactory {
 
   // Empty when there is no such item.
   std::string ItemUrl(std::string_view package, std::string_view item) const;
-  std::optional<Sprite> FindSprite(std::string_view url) const;
+  std::optional<Cutout> FindCutout(std::string_view url) const;
 
   // From now on the component of that URL is made as a T, also inside other components. T derives
   // from the class of the component's kind.

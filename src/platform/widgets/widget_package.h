@@ -12,7 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/bytes.h"
-#include "platform/widgets/sprite.h"
+#include "platform/widgets/cutout.h"
 
 namespace sweetspot {
 
@@ -26,6 +26,8 @@ using PackageFileSource =
 // Components and pictures, each with a name and a URL. docs/content/screens.md has the format.
 class WidgetPackage {
  public:
+  static constexpr std::string_view kUrlScheme = "ui://";
+
   // With a descriptor that is missing or unreadable, the package has no items.
   WidgetPackage(std::string path, PackageFileSource source);
   ~WidgetPackage();
@@ -39,13 +41,17 @@ class WidgetPackage {
   // Empty when it has no such item.
   std::string ItemUrl(std::string_view item) const;
   std::optional<std::string> ItemName(std::string_view url) const;
+  bool HasComponent(const std::string& item) const { return Has("components", item); }
+  bool HasPicture(const std::string& item) const { return Has("pictures", item); }
   // None when it has no such picture; throws when the picture's atlas is missing.
-  std::optional<Sprite> FindSprite(const std::string& item);
+  std::optional<Cutout> FindCutout(const std::string& item);
   const nlohmann::ordered_json& Descriptor() const { return *descriptor_; }
 
  private:
   void ReadDescriptor(ByteView bytes);
+  bool Has(const char* kind, const std::string& item) const;
   std::string AtlasName(std::size_t atlas) const;
+  std::shared_ptr<const Texture> Atlas(std::size_t index);
 
   std::string path_;
   PackageFileSource source_;

@@ -9,13 +9,13 @@ namespace sweetspot {
 class Widget;
 
 // A value of any property: numbers and flags from the first component on, or a text.
-struct PropertyValue {
+struct WidgetValue {
   Vec4 numbers{0};
   std::string text;
 };
 
 // Something about a widget that content can set, switch by page and animate.
-struct Property {
+struct WidgetProperty {
   enum class Kind {
     Position,
     Offset,
@@ -41,19 +41,19 @@ struct Property {
   bool Glides() const { return kind < Kind::Visible; }
   // Positions and sizes are those of the layout as authored, before anchors and stretching. Both
   // throw for a widget that has no such property.
-  PropertyValue Read(Widget& widget) const;
-  void Write(Widget& widget, const PropertyValue& value) const;
+  WidgetValue Read(Widget& widget) const;
+  void Write(Widget& widget, const WidgetValue& value) const;
 
-  bool operator==(const Property&) const = default;
+  bool operator==(const WidgetProperty&) const = default;
 
   Kind kind;
   // For Page.
   std::string controller;
 };
 
-struct Setting {
-  Property property;
-  PropertyValue value;
+struct WidgetSetting {
+  WidgetProperty property;
+  WidgetValue value;
 };
 
 }  // namespace sweetspot

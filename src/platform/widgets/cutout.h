@@ -9,7 +9,7 @@ namespace sweetspot {
 class Texture;
 
 // A piece of a texture. Without a texture it shows nothing.
-struct Sprite {
+struct Cutout {
   std::shared_ptr<const Texture> texture;
   Rect uv{{0, 0}, {1, 1}};
   // Its natural size in design units.

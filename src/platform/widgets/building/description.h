@@ -1,0 +1,80 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/math.h"
+
+namespace sweetspot {
+
+// A component that cannot be built as it is described.
+class ScreenFault : public std::runtime_error {
+ public:
+  ScreenFault(std::string component, std::string place, std::string problem);
+
+  // Empty for a fault in the package's own colours or styles.
+  std::string component;
+  // As in "$.children[2].size".
+  std::string place;
+  std::string problem;
+};
+
+// A value in a package's descriptor. Whatever is not as asked for throws a ScreenFault.
+class Description {
+ public:
+  static Description OfComponent(const nlohmann::ordered_json& descriptor, std::string name);
+
+  bool IsList() const;
+  bool IsNumber() const;
+  bool IsFlag() const;
+  bool Flag() const;
+  double Number() const;
+  std::string Text() const;
+  // From [x, y], or from one number for both.
+  Vec2 Pair() const;
+  // From "#rrggbb", "#rrggbbaa" or the name of one of the package's colours.
+  Color Colour() const;
+  // Which of the names this text is.
+  int Choice(std::initializer_list<std::string_view> names) const;
+  std::vector<Description> Items() const;
+  // The items of a list that must have from `least` to `most` of them.
+  std::vector<Description> Items(std::size_t least, std::size_t most) const;
+  std::vector<std::pair<std::string, Description>> Members() const;
+
+  // The same object, whose missing keys come from the package's style that it names.
+  Description WithStyle() const;
+  std::optional<Description> Find(const std::string& key) const;
+  Description Require(const std::string& key) const;
+  bool Flag(const std::string& key, bool fallback) const;
+  float Number(const std::string& key, float fallback) const;
+  // A key of this object or of its style that nobody has asked for is misspelt or misplaced.
+  void RefuseUnreadKeys() const;
+
+  [[noreturn]] void Fail(std::string problem) const;
+
+ private:
+  Description(const nlohmann::ordered_json& descriptor, const nlohmann::ordered_json& value,
+              std::string component, std::string place);
+
+  void Expect(bool holds, std::string_view what) const;
+  // The entry that this text names in the package's "colors" or "styles".
+  Description Shared(const std::string& table) const;
+
+  const nlohmann::ordered_json* descriptor_;
+  const nlohmann::ordered_json* value_;
+  std::string component_;
+  std::string place_;
+  std::shared_ptr<const Description> style_;
+  mutable std::set<std::string> readKeys_;
+};
+
+}  // namespace sweetspot
