@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -76,6 +77,12 @@ class Settings final : public SettingsTable {
   static const Row* Get(int id) { return static_cast<const Row*>(GetInstance().Find(id)); }
   static const Row* Get(const auto& observableId) requires requires { observableId.Value(); }
   { return Get(observableId.Value()); }
+
+  // The same for an id that must have a row: it throws when there is none.
+  static const Row& At(int id) {
+    if (const Row* row = Get(id)) return *row;
+    throw std::out_of_range(Held().FileName() + " has no row " + std::to_string(id));
+  }
 
   // Both in file order.
   static std::vector<int> GetIds() { return GetInstance().Ids(); }

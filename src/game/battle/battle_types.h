@@ -16,4 +16,9 @@ enum class TypeBattleGuid { None, Normal, Gold, Evil, Miss };
 // What a coin flight carries to its counter.
 enum class TypeBattleEffectCenter { Gold, Energy };
 
+// The pages of BATTLE_UI_TUTOR_INDEX. Those of the route tutorial follow them.
+inline constexpr int kNoTutorPage = 0;
+inline constexpr int kBattleTutorPage = 1;
+inline constexpr int kCarTutorPage = 2;
+
 }  // namespace sweetspot
