@@ -1,0 +1,135 @@
+#include "framework/resources/res_manager.h"
+
+#include <stdexcept>
+
+#include "framework/resources/abs_res_load_msg.h"
+#include "framework/resources/res_load_msg_manager.h"
+#include "framework/resources/varnel_resource_module.h"
+#include "platform/scene/assets/template.h"
+#include "platform/scene/drawing/texture.h"
+#include "platform/scene/scene_object.h"
+#include "platform/stream/subject.h"
+
+namespace sweetspot {
+namespace {
+
+// A requester that answers through a stream, with what `convert` makes of the resource.
+template <class T>
+class RxNeedResource final : public INeedResource {
+ public:
+  using Convert = std::function<T(const std::shared_ptr<Asset>&)>;
+
+  static Stream<T> Request(const std::string& url, ResLoadType type, Convert convert) {
+    const auto requester = std::make_shared<RxNeedResource>(std::move(convert));
+    if (const auto cached = ResManager::Inst().GetRes(url, type, requester)) {
+      requester->Deliver(cached);
+    }
+    return requester->subject_.DelayFrames(1);
+  }
+
+  explicit RxNeedResource(Convert convert) : convert_(std::move(convert)) {}
+
+  void OnLoaded(const IResLoadMsg& msg) override { Deliver(msg.Resource()); }
+  void OnError(const IResLoadMsg& msg) override {
+    subject_.Error(std::make_exception_ptr(std::runtime_error("load res " + msg.URL() + "error")));
+  }
+
+ private:
+  void Deliver(const std::shared_ptr<Asset>& resource) {
+    subject_.Next(convert_(resource));
+    subject_.Complete();
+  }
+
+  Convert convert_;
+  ReplaySubject<T> subject_;
+};
+
+Template& AsTemplate(const std::shared_ptr<Asset>& resource, const std::string& name) {
+  auto* original = dynamic_cast<Template*>(resource.get());
+  if (!original) throw std::runtime_error("No template is loaded under the name " + name);
+  return *original;
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> ResManager::GetRes(const std::string& url, ResLoadType type,
+                                          NeedResourcePtr needResource) {
+  if (auto resource = Cached(url, type)) return resource;
+  ResLoadMsgManager::Inst().SendLoadMsg(url, type, std::move(needResource));
+  return nullptr;
+}
+
+std::shared_ptr<Texture> ResManager::GetTexture(const std::string& url, ResLoadType type,
+                                                NeedResourcePtr needResource) {
+  return std::dynamic_pointer_cast<Texture>(GetRes(url, type, std::move(needResource)));
+}
+
+std::shared_ptr<Template> ResManager::GetPrefabGO(const std::string& name, ResLoadType type,
+                                                  NeedResourcePtr needResource) {
+  return std::dynamic_pointer_cast<Template>(GetRes(name, type, std::move(needResource)));
+}
+
+Handle<SceneObject> ResManager::GetNewPrefabGO(const std::string& name, ResLoadType type,
+                                               NeedResourcePtr needResource) {
+  const auto original = GetPrefabGO(name, type, std::move(needResource));
+  return original ? &original->Instantiate() : nullptr;
+}
+
+std::shared_ptr<Texture> ResManager::GetTexture(const std::string& url, ResLoadType type) const {
+  return std::dynamic_pointer_cast<Texture>(Cached(url, type));
+}
+
+std::shared_ptr<Template> ResManager::GetPrefabGO(const std::string& name, ResLoadType type) const {
+  return std::dynamic_pointer_cast<Template>(Cached(name, type));
+}
+
+SceneObject& ResManager::GetNewPrefabGO(const std::string& name, ResLoadType type) const {
+  return AsTemplate(Cached(name, type), name).Instantiate();
+}
+
+SceneObject& ResManager::GetNewPrefabGO(const std::string& name, ResLoadType type,
+                                        Vec3 position) const {
+  return AsTemplate(Cached(name, type), name).Instantiate(position);
+}
+
+SceneObject& ResManager::GetNewPrefabGO(const std::string& name, ResLoadType type, Vec3 position,
+                                        float scale) const {
+  AsTemplate(Cached(name, type), name).SetLocalScale(Vec3(scale));
+  return GetNewPrefabGO(name, type, position);
+}
+
+void ResManager::DestroyNewPrefabGO(const Handle<SceneObject>& object) const {
+  if (object) object->Destroy();
+}
+
+Stream<Handle<SceneObject>> ResManager::GetNewGameObjectAsObservable(const std::string& url,
+                                                                     ResLoadType type,
+                                                                     Vec3 bornPos) {
+  return RxNeedResource<Handle<SceneObject>>::Request(
+      url, type, [url, bornPos](const std::shared_ptr<Asset>& resource) {
+        return &AsTemplate(resource, url).Instantiate(bornPos);
+      });
+}
+
+void ResManager::AddRes(const std::string& url, std::shared_ptr<AbsResLoadMsg> msg,
+                        ResLoadType type) {
+  cache_[{type, url}] = std::move(msg);
+}
+
+void ResManager::ClearRes(const std::string& url, ResLoadType type) {
+  if (const auto entry = cache_.extract({type, url})) entry.mapped()->Dispose();
+}
+
+void ResManager::VarnelResourceModuleCollect() const { VarnelResourceModule::Collect(); }
+
+std::shared_ptr<Asset> ResManager::Cached(const std::string& url, ResLoadType type) const {
+  const auto entry = cache_.find({type, url});
+  return entry == cache_.end() ? nullptr : entry->second->Resource();
+}
+
+Stream<std::shared_ptr<Asset>> ResManager::RequestAsStream(const std::string& url,
+                                                           ResLoadType type) {
+  return RxNeedResource<std::shared_ptr<Asset>>::Request(url, type, std::identity());
+}
+
+}  // namespace sweetspot
