@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/resources/res_load_msg_fui.h"
 #include "framework/resources/res_load_msgs.h"
 
 namespace sweetspot {
@@ -21,6 +22,10 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
+    {ResLoadType::UI, "FUI/", "", Make<ResLoadMsgFUI>},
+    {ResLoadType::UI_Gun, "Cannons/", "", Make<ResLoadMsgFUI>},
+    {ResLoadType::UI_Bullet, "Bullet/", "", Make<ResLoadMsgFUI>},
+    {ResLoadType::UI_Net, "Net/", "", Make<ResLoadMsgFUI>},
     {ResLoadType::Effect, "effect/", ".prefab", Make<ResLoadMsgAB>},
     {ResLoadType::Scene, "Scene/", ".prefab", Make<ResLoadMsgAB>},
     {ResLoadType::Fish, "Fish/", ".prefab", Make<ResLoadMsgAB>},

@@ -9,6 +9,7 @@
 #include "platform/scene/drawing/texture.h"
 #include "platform/scene/scene_object.h"
 #include "platform/stream/subject.h"
+#include "platform/widgets/widget_factory.h"
 
 namespace sweetspot {
 namespace {
@@ -102,6 +103,20 @@ void ResManager::DestroyNewPrefabGO(const Handle<SceneObject>& object) const {
   if (object) object->Destroy();
 }
 
+std::string ResManager::GetUIItemURL(const std::string& resname, const std::string& package) const {
+  return WidgetFactory::Inst().ItemUrl(package, resname);
+}
+
+Widget& ResManager::GetUINewGObject(const std::string& resname, const std::string& package) const {
+  return WidgetFactory::Inst().Create(package, resname);
+}
+
+Container& ResManager::GetUINewCom(const std::string& resname, const std::string& package) const {
+  return WidgetFactory::Inst().Create<Container>(package, resname);
+}
+
+void ResManager::DestroyUINewGObject(Widget& widget) const { widget.Dispose(); }
+
 Stream<Handle<SceneObject>> ResManager::GetNewGameObjectAsObservable(const std::string& url,
                                                                      ResLoadType type,
                                                                      Vec3 bornPos) {
@@ -118,6 +133,8 @@ void ResManager::AddRes(const std::string& url, std::shared_ptr<AbsResLoadMsg> m
 
 void ResManager::ClearRes(const std::string& url, ResLoadType type) {
   if (const auto entry = cache_.extract({type, url})) entry.mapped()->Dispose();
+  if (type == ResLoadType::UI || type == ResLoadType::UI_Gun)
+    WidgetFactory::Inst().RemovePackage(url);
 }
 
 void ResManager::VarnelResourceModuleCollect() const { VarnelResourceModule::Collect(); }

@@ -15,9 +15,11 @@
 namespace sweetspot {
 
 class AbsResLoadMsg;
+class Container;
 class SceneObject;
 class Template;
 class Texture;
+class Widget;
 
 // The game's way to its resources, and their cache. Whatever was taken from the cache stays usable
 // after ClearRes.
@@ -48,6 +50,12 @@ class ResManager : public Singleton<ResManager> {
                               float scale) const;
   // An empty handle is harmless.
   void DestroyNewPrefabGO(const Handle<SceneObject>& object) const;
+
+  // Items of the loaded UI packages. One that is missing has an empty URL, and creating it throws.
+  std::string GetUIItemURL(const std::string& resname, const std::string& package) const;
+  Widget& GetUINewGObject(const std::string& resname, const std::string& package) const;
+  Container& GetUINewCom(const std::string& resname, const std::string& package) const;
+  void DestroyUINewGObject(Widget& widget) const;
 
   // Requests the resource now. The stream yields it one step after it is there (null when it is no
   // T) and completes; a failed load is the stream's error.

@@ -27,6 +27,7 @@ WidgetPackage::WidgetPackage(std::string path, PackageFileSource source)
   if (!bytes) return;
   try {
     ReadDescriptor(*bytes);
+    readable_ = true;
   } catch (const Json::exception& error) {
     EngineLog::Error(fmt::format("The UI package {} is unreadable: {}", path_, error.what()));
     urls_.clear();

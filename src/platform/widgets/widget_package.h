@@ -32,6 +32,7 @@ class WidgetPackage {
   WidgetPackage(std::string path, PackageFileSource source);
   ~WidgetPackage();
 
+  bool IsReadable() const { return readable_; }
   const std::string& Path() const { return path_; }
   // The last part of its path.
   std::string Name() const { return path_.substr(path_.rfind('/') + 1); }
@@ -58,6 +59,7 @@ class WidgetPackage {
   std::unique_ptr<nlohmann::ordered_json> descriptor_;
   std::map<std::string, std::string, std::less<>> urls_;
   std::vector<std::shared_ptr<const Texture>> atlases_;
+  bool readable_ = false;
 };
 
 }  // namespace sweetspot

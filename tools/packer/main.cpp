@@ -1,0 +1,25 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include <fmt/core.h>
+
+#include "packer/content_fault.h"
+#include "packer/pack.h"
+
+int main(int argc, char** argv) {
+  using namespace sweetspot;
+  if (argc != 3) {
+    fmt::print(stderr, "Usage: packer CONTENT_FOLDER PACKAGE_FOLDER\n");
+    return EXIT_FAILURE;
+  }
+  try {
+    WritePackage(Pack(ContentFolder(argv[1])), argv[2]);
+    return EXIT_SUCCESS;
+  } catch (const ContentFault& fault) {
+    fmt::print(stderr, "{}/{}\n", argv[1], fault.what());
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "packer: {}\n", error.what());
+  }
+  return EXIT_FAILURE;
+}
