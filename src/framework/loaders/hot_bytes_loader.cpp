@@ -2,6 +2,7 @@
 
 #include "framework/engine/app_engine.h"
 #include "framework/log.h"
+#include "framework/resources/file_name_map.h"
 #include "framework/resources/varnel_resource_module.h"
 #include "platform/scene/assets/web_request.h"
 
@@ -24,7 +25,7 @@ void HotBytesLoader::Init() {
   } else if (found.type == GetResourceFullPathType::InDocument) {
     FinishWith(VarnelResourceModule::ReadAllBytes(found.fullPath));
   } else {
-    FinishWith(VarnelResourceModule::LoadSyncFromStreamingAssets(Url()));
+    FinishWith(VarnelResourceModule::LoadSyncFromStreamingAssets(MapFileName(Url())));
   }
 }
 

@@ -1,0 +1,68 @@
+#include "hotupdate/version_runtime.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/resources/varnel_resource_module.h"
+#include "hotupdate/version_def.h"
+#include "support/own_package_test.h"
+
+namespace sweetspot {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class NameMap : public OwnPackageTest {
+ protected:
+  static void WriteIndex(const std::filesystem::path& file, const std::string& entries) {
+    Write(file, "<Root><Resources>" + entries + "</Resources></Root>");
+  }
+
+  const std::filesystem::path local = dataFolder / "Upgrade/cri.xml";
+  const std::filesystem::path builtIn = AssetFile("res_index.xml");
+};
+
+TEST_F(NameMap, FirstLookupMakesTheMapWhichNeedsNoIndex) {
+  Runtime::Provide<IFileNameMap, VersionFileNameMap>();
+  Write(AssetFile("a.txt"), "a");
+  EXPECT_FALSE(Runtime::Find<VersionRuntime>());
+  EXPECT_TRUE(VarnelResourceModule::ContainsResourceUrl("a.txt"));
+  ASSERT_TRUE(Runtime::Find<VersionRuntime>());
+  EXPECT_FALSE(VersionRuntime::Inst().IsMD5ResAvailable());
+}
+
+TEST_F(NameMap, LocalIndexComesFirstUnlessItIsUnreadable) {
+  WriteIndex(builtIn, R"(<Res file="a" md5="packed"/>)");
+  WriteIndex(local, R"(<Res file="a" md5="1"/><Res file="b"/><Res file="a" md5="2"/>)");
+  VersionRuntime& map = VersionRuntime::Inst();
+  EXPECT_THAT(map.DictMD5(), ElementsAre(Pair("a", "2"), Pair("b", "")));
+  EXPECT_EQ(map.GetMD5Filename("a"), "a");
+
+  Write(local, "<Root><Resour");
+  EXPECT_TRUE(map.LoadResIndex());
+  EXPECT_EQ(errors.Take("cri.xml"), 1);
+
+  std::filesystem::remove(local);
+  std::filesystem::remove(builtIn);
+  EXPECT_FALSE(map.LoadResIndex());
+  EXPECT_THAT(map.DictMD5(), ElementsAre(Pair("a", "packed")));
+}
+
+TEST(Md5FileName, EndsInAnUnderscoreAndThirtyTwoCharacters) {
+  const std::string suffix(32, 'z');
+  EXPECT_EQ(VersionDef::GetMD5SuffixFromFileName("a_b_" + suffix), suffix);
+  for (const std::string& name :
+       {suffix, "a" + suffix, "a_z" + suffix, "aa_" + suffix.substr(1), "a__" + suffix.substr(1)}) {
+    EXPECT_FALSE(VersionDef::IsMD5FileName(name)) << name;
+  }
+}
+
+TEST(DottedVersion, ComparesPartByPart) {
+  EXPECT_EQ(CVersion("1.2"), CVersion("1.2.0"));
+  EXPECT_LT(CVersion("1.9.9"), CVersion("1.10"));
+  EXPECT_GT(CVersion("0.0.1"), CVersion());
+  EXPECT_THROW(CVersion("1..2"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace sweetspot
