@@ -1,12 +1,19 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "framework/ref.h"
+#include "game/alert_common.h"
 #include "game/type_panel.h"
+#include "platform/scene/routine.h"
+#include "platform/stream/stream.h"
 
 namespace sweetspot {
+
+class Widget;
 
 // What the game asks of the user interface directly. Everything else goes over the bus.
 class IUserInterface {
@@ -32,6 +39,29 @@ void Hint(std::string_view text);
 void Vibrate();
 // The URL of an item of the "Common" package.
 std::string GetItemUrl(std::string_view name);
+Widget& CreateObject(std::string_view name);
+
+std::optional<RoutineHandle> StartCoroutine(Routine routine, bool allowMultiInst = true);
+void StopCoroutine(const RoutineHandle& handle);
+
+// One alert shows at a time; another that is sent meanwhile is dropped. The content must outlive
+// its alert. Unless they say otherwise, these show the Yes button alone.
+void Alert(IPopupAlertContent& content);
+void Alert(std::string title, std::string content, AlertCallback callback);
+void Alert(std::string content, AlertCallback callback);
+void AlertYesNo(std::string title, std::string content, AlertCallback callback);
+void CloseAlert();
+// These end when a button has been pressed.
+Routine AlertCoroutine(std::string title, std::string content);
+Routine AlertYesNoCoroutine(Ref<TypeAlertBtn> ret, std::string title, std::string content);
 
 }  // namespace GlobalHelper
+
+namespace AlertHelper {
+
+using GlobalHelper::Alert;
+// Opens the alert now. The stream yields the pressed button and never completes.
+Stream<TypeAlertBtn> ObservableAlert(std::string content, std::string title);
+
+}  // namespace AlertHelper
 }  // namespace sweetspot

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/type_name.h"
+#include "platform/widgets/container.h"
+#include "platform/widgets/widget_factory.h"
+
+namespace sweetspot {
+
+namespace TypeFUIPackage {
+
+inline constexpr char Loading[] = "Loading";
+inline constexpr char Common[] = "Common";
+
+}  // namespace TypeFUIPackage
+
+// The fields of one binding, which are filled in the order of their declaration.
+class BoundFields {
+ public:
+  // A name that the component lacks leaves its field empty; a child of another kind throws.
+  void Fill(const Container& component);
+  // The names that Fill did not find.
+  const std::vector<std::string_view>& Missing() const { return missing_; }
+
+ private:
+  template <class T>
+  friend class Bound;
+
+  struct Field {
+    std::string_view name;
+    void* handle;
+    bool (*fill)(void* handle, const Container& component, std::string_view name);
+  };
+
+  std::vector<Field> fields_;
+  std::vector<std::string_view> missing_;
+};
+
+// A field of a binding: the component's child, controller or transition of that name.
+template <class T>
+class Bound : public Handle<T> {
+ public:
+  Bound(BoundFields& fields, std::string_view name) { fields.fields_.push_back({name, this, Fill}); }
+
+ private:
+  static bool Fill(void* self, const Container& component, std::string_view name) {
+    Handle<T>& handle = *static_cast<Bound*>(self);
+    if constexpr (std::is_same_v<T, Controller>) {
+      handle = component.FindController(name);
+    } else if constexpr (std::is_same_v<T, Transition>) {
+      handle = component.FindTransition(name);
+    } else {
+      handle = component.FindChild<T>(name);
+    }
+    return static_cast<bool>(handle);
+  }
+};
+
+// Declares a field that bears the name it is looked up by.
+#define UI_FIELD(Kind, name) Bound<Kind> name = {fields, #name}
+
+// The class of a package's component. `Self` is named "UI_" and the component's name, and has a
+// constant URL. Its package's binder must have run before the component is created.
+template <class Self, class Base = Container, const char* kPackage = TypeFUIPackage::Common>
+class Binding : public Base {
+ public:
+  static Self& CreateInstance() {
+    constexpr std::string_view kPrefix = "UI_";
+    const std::string component = TypeName(typeid(Self)).substr(kPrefix.size());
+    return WidgetFactory::Inst().Create<Self>(kPackage, component);
+  }
+
+  BoundFields fields;
+
+ protected:
+  void OnConstructed() override {
+    Base::OnConstructed();
+    fields.Fill(*this);
+  }
+};
+
+// Registers the bindings of one package with the widget factory.
+template <class... Bindings>
+struct Binder {
+  static constexpr std::string_view kUrls[] = {Bindings::URL...};
+
+  static void BindAll() { (WidgetFactory::Inst().Register<Bindings>(Bindings::URL), ...); }
+};
+
+}  // namespace sweetspot
