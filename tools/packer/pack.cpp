@@ -2,6 +2,7 @@
 
 #include "packer/plain_files.h"
 #include "packer/screens/screens.h"
+#include "packer/sounds/sounds.h"
 
 namespace sweetspot {
 namespace {
@@ -10,7 +11,7 @@ using Step = void (*)(const ContentFolder&, Package&);
 
 // Each step turns its own part of content/ into files and bundles of the package.
 constexpr Step kSteps[] = {
-    PackAppConfigs, PackVersion, PackTables, PackFonts, PackScreens,
+    PackAppConfigs, PackVersion, PackTables, PackSounds, PackFonts, PackScreens,
 };
 
 }  // namespace

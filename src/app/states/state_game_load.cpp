@@ -49,7 +49,7 @@ void ConfigureToolkit() {
   if (click && ResManager::Inst().GetRes(*click, ResLoadType::Audio)) {
     root.SetClickSound([] { AudioHelper::PlayByCfg(AudioIndex::AUDIO_STATIC_BUTTON); });
   }
-  Fonts::Inst().SetDefault(GameParams::FONT_DEFAULT);
+  Runtime::Get<Font>().Use(GameParams::FONT_DEFAULT);
   root.SetTooltipUrl(GlobalHelper::GetItemUrl("PanelHoldTip"));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/states/abs_state_game.h"
+#include "platform/stream/stream.h"
 #include "ui/views/view_loading.h"
 
 namespace sweetspot {

@@ -85,7 +85,7 @@ void PanelBattleLose::OnPopup(const std::any& param) {
 // The current level between the two before it and the two after it.
 void PanelBattleLose::ShowLevelStrip() {
   int level = ProxyPlayer::VOPlayer().level.Value() - 2;
-  for (const Handle<Label> label :
+  for (const auto& label :
        {ui_->b_txt_lv0, ui_->b_txt_lv1, ui_->b_txt_lv2, ui_->b_txt_lv3, ui_->b_txt_lv4}) {
     label->SetVisible(level >= 1 && level <= SceneSettings::GetInstance().Count());
     label->SetText(std::to_string(level++));
