@@ -7,7 +7,8 @@ namespace sweetspot {
 
 KeyChain* KeyChain::API() {
   constexpr char kObjectName[] = "_KeyChain";
-  if (const SceneObject* object = Scene::Current().Find(kObjectName)) return object->Find<KeyChain>();
+  if (const SceneObject* object = Scene::Current().Find(kObjectName))
+    return object->Find<KeyChain>();
   return &SceneObject::Create(kObjectName).Add<KeyChain>();
 }
 

@@ -31,7 +31,8 @@ void StateGameInit::Enter(const std::any& param) {
   SwitchState(TypeStateGame::Load);
 }
 
-// The order matters: the bus calls its newest handler first, and drivers run in the order they came.
+// The order matters: the bus calls its newest handler first, and drivers run in the order they
+// came.
 void StateGameInit::InitOnlyOnce() {
   SDKAppsFlyer::Inst().PreInit();
   SDKAnalytics::Inst().PreInit();

@@ -8,8 +8,8 @@
 // Stand-ins from which nothing leaves the machine.
 namespace sweetspot {
 
-// "events.jsonl" in the persistent-data folder: one JSON record a line, written at once. A full file
-// becomes "events.jsonl.1", in place of the one before.
+// "events.jsonl" in the persistent-data folder: one JSON record a line, written at once. A full
+// file becomes "events.jsonl.1", in place of the one before.
 namespace EventFile {
 
 inline constexpr std::uintmax_t kMaxBytes = 512 * 1024;

@@ -7,6 +7,14 @@ namespace sweetspot {
 
 using LoadingBinder = Binder<UI_ViewLoading>;
 
-using CommonBinder = Binder<UI_BtnAvatarBall, UI_BtnAvatarBat, UI_BtnGold, UI_BtnImgImgBg, UI_BtnTxtBg, UI_ComAnimCards, UI_ComAnimFiinger, UI_ComBattleCar, UI_ComCard, UI_ComEffectSplash, UI_ComHint, UI_ComShowTitle, UI_ComSpinner, UI_ComSpinnerContent, UI_ComTutorHit, UI_ItemListBall, UI_ItemListBat, UI_ItemListRank, UI_ItemListRole, UI_PanelAlert, UI_PanelAvatar, UI_PanelAvatarBig, UI_PanelAvatarBigBall, UI_PanelAvatarBigBat, UI_PanelCardFail, UI_PanelCards, UI_PanelCardStop, UI_PanelContinue, UI_PanelFailedCar, UI_PanelLose, UI_PanelLottory, UI_PanelRank, UI_PanelRewardCar, UI_PanelSetting, UI_PanelUnlock, UI_ViewBattle, UI_ViewLobby>;
+using CommonBinder =
+    Binder<UI_BtnAvatarBall, UI_BtnAvatarBat, UI_BtnGold, UI_BtnImgImgBg, UI_BtnTxtBg,
+           UI_ComAnimCards, UI_ComAnimFiinger, UI_ComBattleCar, UI_ComCard, UI_ComEffectSplash,
+           UI_ComHint, UI_ComShowTitle, UI_ComSpinner, UI_ComSpinnerContent, UI_ComTutorHit,
+           UI_ItemListBall, UI_ItemListBat, UI_ItemListRank, UI_ItemListRole, UI_PanelAlert,
+           UI_PanelAvatar, UI_PanelAvatarBig, UI_PanelAvatarBigBall, UI_PanelAvatarBigBat,
+           UI_PanelCardFail, UI_PanelCards, UI_PanelCardStop, UI_PanelContinue, UI_PanelFailedCar,
+           UI_PanelLose, UI_PanelLottory, UI_PanelRank, UI_PanelRewardCar, UI_PanelSetting,
+           UI_PanelUnlock, UI_ViewBattle, UI_ViewLobby>;
 
 }  // namespace sweetspot

@@ -44,7 +44,9 @@ class BoundFields {
 template <class T>
 class Bound : public Handle<T> {
  public:
-  Bound(BoundFields& fields, std::string_view name) { fields.fields_.push_back({name, this, Fill}); }
+  Bound(BoundFields& fields, std::string_view name) {
+    fields.fields_.push_back({name, this, Fill});
+  }
 
  private:
   static bool Fill(void* self, const Container& component, std::string_view name) {

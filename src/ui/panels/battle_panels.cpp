@@ -77,9 +77,10 @@ void PanelBattleLose::OnPopup(const std::any& param) {
   if (!offer_) return;
 
   const RoleSetting& role = *RoleSettings::Get(offer_->cfg_id);
-  preview_ = Previews::Load(role.ab, role.id).Subscribe([this, &role](const Handle<SceneObject>& model) {
-    Previews::ShowRole(*model, role, *ui_->b_img_wrap);
-  });
+  preview_ =
+      Previews::Load(role.ab, role.id).Subscribe([this, &role](const Handle<SceneObject>& model) {
+        Previews::ShowRole(*model, role, *ui_->b_img_wrap);
+      });
 }
 
 // The current level between the two before it and the two after it.

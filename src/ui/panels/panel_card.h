@@ -10,8 +10,9 @@ namespace sweetspot {
 
 struct RoleSetting;
 
-// The memory game: six cards of two roles are shown, turned down and shuffled, and three of one role
-// win it. A card keeps its role as its data. The game ends only through one of its result panels.
+// The memory game: six cards of two roles are shown, turned down and shuffled, and three of one
+// role win it. A card keeps its role as its data. The game ends only through one of its result
+// panels.
 class PanelCard final : public AbsPopupPanel<UI_PanelCards> {
  public:
   // In energy, for each card that is turned.

@@ -66,8 +66,8 @@ void PanelLottery::AddSlot(int index) {
   item.SetRotation(kSlotDegrees * index);
   item.b_txt_price->SetText(std::to_string(slot.gold));
   item.b_c_ds->SetPage(index % 2);
-  item.b_lad_icon->SetUrl(
-      GlobalHelper::GetItemUrl(PaysGold(slot) ? fmt::format("icon_gold_{0}", slot.icon) : "energy"));
+  item.b_lad_icon->SetUrl(GlobalHelper::GetItemUrl(
+      PaysGold(slot) ? fmt::format("icon_gold_{0}", slot.icon) : "energy"));
   ui_->b_com_spinner->b_com_weller->AddChild(item);
   items_.push_back(item);
   totalWeight_ += slot.weight;

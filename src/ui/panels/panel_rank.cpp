@@ -28,10 +28,11 @@ void PanelRank::OnPopup(const std::any& param) {
     break;
   }
 
-  rankDatas_ = ListExtends::Map(RankSettings::GetAll(),
-                                [](const RankSetting* row) { return RankData{row->name, row->level}; });
-  const int place =
-      ListExtends::FindIndex(rankDatas_, [level](const RankData& line) { return line.level <= level; });
+  rankDatas_ = ListExtends::Map(RankSettings::GetAll(), [](const RankSetting* row) {
+    return RankData{row->name, row->level};
+  });
+  const int place = ListExtends::FindIndex(
+      rankDatas_, [level](const RankData& line) { return line.level <= level; });
   if (place >= 0) {
     // The player pushes the last line off the list.
     player.rank.Set(place + 1);

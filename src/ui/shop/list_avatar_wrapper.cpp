@@ -59,7 +59,8 @@ void ListAvatarWrapper::RescaleListItems(float centerX) {
   const float contentScale = UiRoot::Inst().ContentScale();
   for (Widget* item : list_->Children()) {
     const Handle<Widget> holder = static_cast<Container*>(item)->FindChild("b_img_wrap");
-    const float distance = std::abs(UIToolkitExtends::GetXYGlobal(*holder).x - centerX) / contentScale;
+    const float distance =
+        std::abs(UIToolkitExtends::GetXYGlobal(*holder).x - centerX) / contentScale;
     const bool inside = distance < list_->Size().x / 2;
     SceneObject& model = ModelOf(*item);
     model.SetActive(inside);

@@ -10,7 +10,8 @@ inline namespace UIStreamExtends {
 Stream<> OnClickAsObservable(Widget& widget) { return Streams::From(widget.clicked); }
 
 Subscription SubscribeToText(const Stream<std::string>& texts, Label& label) {
-  return texts.Subscribe([label = Handle(label)](const std::string& text) { label->SetText(text); });
+  return texts.Subscribe(
+      [label = Handle(label)](const std::string& text) { label->SetText(text); });
 }
 
 Subscription SubscribeToText(const Stream<int>& numbers, Label& label) {

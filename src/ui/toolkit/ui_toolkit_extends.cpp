@@ -52,7 +52,8 @@ void PlayOnceReverse(Transition& transition, std::function<void()> onComplete, f
 }
 
 void PlayOnce(MovieClip& clip, std::function<void()> onComplete) {
-  if (onComplete) Streams::From(clip.ended).Take(1).Subscribe(std::move(onComplete)).DisposeTo(clip);
+  if (onComplete)
+    Streams::From(clip.ended).Take(1).Subscribe(std::move(onComplete)).DisposeTo(clip);
   clip.PlayOnce();
 }
 

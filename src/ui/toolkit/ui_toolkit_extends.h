@@ -29,7 +29,8 @@ Camera* FindCamera(std::string_view name);
 
 // A play that is still running jumps to its end first, without its callback.
 void PlayOnce(Transition& transition, std::function<void()> onComplete = {}, float delay = 0);
-void PlayOnceReverse(Transition& transition, std::function<void()> onComplete = {}, float delay = 0);
+void PlayOnceReverse(Transition& transition, std::function<void()> onComplete = {},
+                     float delay = 0);
 
 // Plays the clip from its first frame to its last.
 void PlayOnce(MovieClip& clip, std::function<void()> onComplete = {});

@@ -34,7 +34,9 @@ void CarStageView::Enter() {
 
 void CarStageView::StartSmashing() {
   ui_->b_c_state->SetPage(kStarting);
-  Streams::Timer(1s).Subscribe([this] { ui_->b_c_state->SetPage(kSmashing); }).DisposeTo(thisStage_);
+  Streams::Timer(1s)
+      .Subscribe([this] { ui_->b_c_state->SetPage(kSmashing); })
+      .DisposeTo(thisStage_);
 }
 
 void CarStageView::Leave() {

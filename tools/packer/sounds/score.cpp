@@ -27,10 +27,14 @@ struct Knob {
 };
 
 const std::map<std::string, Knob> kKnobs = {
-    {"gain", {&Instrument::gain, 0, 10}},           {"attack", {&Instrument::attack, 0.001, 5}},
-    {"decay", {&Instrument::decay, 0.001, 10}},     {"sustain", {&Instrument::sustain, 0, 1}},
-    {"release", {&Instrument::release, 0.001, 5}},  {"slide", {&Instrument::slide, -60, 60}},
-    {"vibrato", {&Instrument::vibrato, 0, 12}},     {"lowpass", {&Instrument::lowpass, 20, 20000}},
+    {"gain", {&Instrument::gain, 0, 10}},
+    {"attack", {&Instrument::attack, 0.001, 5}},
+    {"decay", {&Instrument::decay, 0.001, 10}},
+    {"sustain", {&Instrument::sustain, 0, 1}},
+    {"release", {&Instrument::release, 0.001, 5}},
+    {"slide", {&Instrument::slide, -60, 60}},
+    {"vibrato", {&Instrument::vibrato, 0, 12}},
+    {"lowpass", {&Instrument::lowpass, 20, 20000}},
     {"highpass", {&Instrument::highpass, 20, 20000}},
 };
 
@@ -117,7 +121,8 @@ class ScoreReader {
     constexpr std::string_view kHalfTones = "C D EF G A B";
     const bool altered = name.size() == 3 && (name[1] == '#' || name[1] == 'b');
     const std::size_t tone = kHalfTones.find(name[0]);
-    const std::optional<int> octave = name.empty() ? std::nullopt : ParseInt(name.substr(1 + altered));
+    const std::optional<int> octave =
+        name.empty() ? std::nullopt : ParseInt(name.substr(1 + altered));
     if (tone == std::string_view::npos || !octave || *octave < 0 || *octave > 9) {
       Fail(fmt::format("\"{0}\" is not a note", name));
     }

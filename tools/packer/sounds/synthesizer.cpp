@@ -49,7 +49,9 @@ class Oscillator {
   }
 
  private:
-  static double Saw(double phase, double step) { return 2 * phase - 1 - EdgeCorrection(phase, step); }
+  static double Saw(double phase, double step) {
+    return 2 * phase - 1 - EdgeCorrection(phase, step);
+  }
 
   Wave wave_;
   Random& random_;
@@ -127,8 +129,8 @@ Bytes EncodeMp3(const std::vector<float>& samples) {
   // The worst case that the encoder's manual gives, for the samples and for the flush.
   Bytes mp3(samples.size() * 5 / 4 + 2 * 7200);
   const int room = static_cast<int>(mp3.size());
-  const int body = lame_encode_buffer_ieee_float(lame, samples.data(), samples.data(),
-                                                 static_cast<int>(samples.size()), mp3.data(), room);
+  const int body = lame_encode_buffer_ieee_float(
+      lame, samples.data(), samples.data(), static_cast<int>(samples.size()), mp3.data(), room);
   const int tail = body < 0 ? -1 : lame_encode_flush(lame, mp3.data() + body, room - body);
   if (tail < 0) throw std::runtime_error("The MP3 encoder has failed");
   mp3.resize(body + tail);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 
+#include "platform/device/sound.h"
 #include "platform/scene/assets/asset.h"
 
 namespace sweetspot {
@@ -16,13 +18,19 @@ struct SoundData {
 
 class SoundClip final : public Asset {
  public:
-  explicit SoundClip(SoundData data) : data_(std::move(data)) {}
+  explicit SoundClip(SoundData data)
+      : sound_(new Sound{.mp3 = std::move(data.encoded), .length = data.length}) {}
 
-  double Length() const { return data_.length; }
-  ByteView Encoded() const { return data_.encoded; }
+  double Length() const { return sound_->length; }
+  ByteView Encoded() const { return sound_->mp3; }
+  // For the speaker, under the clip's name.
+  std::shared_ptr<const Sound> Playable() const {
+    sound_->name = name;
+    return sound_;
+  }
 
  private:
-  SoundData data_;
+  std::shared_ptr<Sound> sound_;
 };
 
 }  // namespace sweetspot

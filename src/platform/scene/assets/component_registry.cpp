@@ -1,0 +1,48 @@
+#include "platform/scene/assets/component_registry.h"
+
+#include <stdexcept>
+
+#include "platform/scene/assets/bundle.h"
+#include "platform/scene/drawing/camera.h"
+#include "platform/scene/drawing/particle_emitter.h"
+#include "platform/scene/motion/clip_player.h"
+#include "platform/scene/sound/sound_source.h"
+
+namespace sweetspot {
+
+SceneObject* ComponentSetup::ObjectAt(const Property& path) const {
+  if (!path) return nullptr;
+  if (SceneObject* object = root.FindPath(path.TextOr(""))) return object;
+  throw std::invalid_argument(root.Name() + " has no object \"" + path.text + "\"");
+}
+
+std::shared_ptr<Texture> ComponentSetup::TextureAt(const Property& reference) const {
+  if (!reference) return nullptr;
+  return std::dynamic_pointer_cast<Texture>(
+      Bundle::Resolve({reference["bundle"].TextOr(""), reference["name"].TextOr("")}));
+}
+
+ComponentRegistry::ComponentRegistry() {
+  Register<Camera>("Camera");
+  Register<ClipPlayer>("ClipPlayer");
+  Register<MeshView>("MeshView");
+  Register<ParticleEmitter>("ParticleEmitter");
+  Register<SoundListener>("SoundListener");
+  Register<SoundSource>("SoundSource");
+  Register<Sprite>("Sprite");
+  Register<Text3D>("Text3D");
+}
+
+std::unique_ptr<Component> ComponentRegistry::Make(std::string_view typeName,
+                                                   const ComponentSetup& setup) const {
+  const auto type = types_.find(typeName);
+  if (type != types_.end() && type->second.make) return type->second.make(setup);
+  throw std::invalid_argument("A template cannot carry a " + std::string(typeName));
+}
+
+Component* ComponentRegistry::FindOn(const SceneObject& object, std::string_view typeName) const {
+  const auto type = types_.find(typeName);
+  return type == types_.end() ? nullptr : type->second.find(object);
+}
+
+}  // namespace sweetspot
