@@ -26,8 +26,6 @@ class ProxyPlayer : public SingletonProxy<ProxyPlayer> {
   void ClearLocalPlayer();
 
  private:
-  sweetspot::VOPlayer GetLocalPlayer();
-
   // Set while an unreadable file stands where the next save would go.
   bool mustMoveFileAside_ = false;
   sweetspot::VOPlayer player_;

@@ -10,6 +10,7 @@
 
 #include "platform/core/engine_log.h"
 #include "platform/core/loop.h"
+#include "platform/core/text.h"
 
 namespace sweetspot {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kUniqueIdLength = 32;
+constexpr int kLongestSide = 8192;
 
 std::string AbsoluteFolder(const std::string& folder) {
   return (fs::absolute(folder) / "").lexically_normal().parent_path().string();
@@ -49,6 +51,18 @@ std::string NewUniqueId() {
 }
 
 }  // namespace
+
+ScreenSize ScreenSize::Parse(std::string_view text) {
+  const auto sides = Split(text, 'x');
+  const auto isSide = [](const std::string& side) {
+    return ParseInt(side) >= 1 && ParseInt(side) <= kLongestSide;
+  };
+  if (sides.size() != 2 || !isSide(sides[0]) || !isSide(sides[1])) {
+    throw std::invalid_argument(
+        fmt::format("{} is no size such as 640x960, with sides up to {}", text, kLongestSide));
+  }
+  return {*ParseInt(sides[0]), *ParseInt(sides[1])};
+}
 
 Device::Device(DeviceSetup setup)
     : setup_(WithAbsoluteFolders(std::move(setup))),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/event.h"
@@ -14,6 +15,9 @@ class SoundOutput;
 enum class Platform { Android, IOS, Windows, MacOS };
 
 struct ScreenSize {
+  // From a text such as "640x960". Throws for any other.
+  static ScreenSize Parse(std::string_view text);
+
   int width = 640;
   int height = 960;
 

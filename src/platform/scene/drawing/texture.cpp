@@ -12,13 +12,13 @@ Texture::Texture(Bitmap pixels, bool repeats)
 
 Texture::Texture(TextureData data) : data_(std::move(data)) {}
 
-const Bitmap& Texture::Pixels() const {
+Bitmap Texture::Pixels() const {
   if (!pixels_.pixels.empty()) return pixels_;
-  if (std::optional<Bitmap> decoded = DecodeImage(std::exchange(data_.image, {}))) {
-    return pixels_ = std::move(*decoded);
+  if (std::optional<Bitmap> decoded = DecodeImage(data_.image)) {
+    return std::move(*decoded);
   }
   EngineLog::Error("The picture " + name + " cannot be decoded");
-  return pixels_ = {1, 1, Bytes(4)};
+  return {1, 1, Bytes(4)};
 }
 
 }  // namespace sweetspot

@@ -26,15 +26,15 @@ class Texture final : public Asset {
   int Height() const { return data_.height; }
   // Whether coordinates beyond the edge wrap around; otherwise they are clamped.
   bool Repeats() const { return data_.repeats; }
-  // Decoded on first use, so a run that draws nothing never pays for it. A picture that cannot be
-  // decoded logs an error and is clear.
-  const Bitmap& Pixels() const;
+  // Decoded at each call: the renderer keeps the only copy, and a run that draws nothing has none.
+  // A picture that cannot be decoded logs an error and is clear.
+  Bitmap Pixels() const;
 
   std::uint64_t Id() const { return id_.Value(); }
 
  private:
-  mutable TextureData data_;
-  mutable Bitmap pixels_;
+  TextureData data_;
+  Bitmap pixels_;
   UniqueId id_;
 };
 

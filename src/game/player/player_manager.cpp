@@ -1,0 +1,73 @@
+#include "game/player/player_manager.h"
+
+#include <algorithm>
+
+#include "framework/bus/msg_center.h"
+#include "game/audio_helper.h"
+#include "game/player/proxy_player.h"
+
+namespace sweetspot {
+namespace {
+
+constexpr int kQuietFrames = 60;
+
+void Play(int sound) { AudioHelper::PlayByCfg(sound, AudioType::eButtonClick, false); }
+
+}  // namespace
+
+void PlayerManager::OnCreate() {
+  VOPlayer& player = ProxyPlayer::VOPlayer();
+  InitMsgs();
+  InitSaveWatch(player);
+  InitSideEffects(player);
+}
+
+void PlayerManager::SavePlayerData() {
+  ProxyPlayer::Inst().SaveLocalPlayer();
+  needSaving_.Set(false);
+}
+
+void PlayerManager::InitMsgs() {
+  MsgCenter::A(TypeMsgIds::PLAYER_SAVE_DATA, this, &PlayerManager::SavePlayerData);
+  MsgCenter::A(TypeMsgIds::GAME_STOP, this, &PlayerManager::SaveIfChanged);
+  MsgCenter::A(TypeMsgIds::GAME_PAUSE, this, [this](bool paused) {
+    if (paused) SaveIfChanged();
+  });
+}
+
+void PlayerManager::InitSaveWatch(const VOPlayer& player) {
+  const auto progress = Streams::Merge(
+      player.gold, player.level, player.energy, player.rank, player.battleTimes, player.roleCfgId,
+      player.roleCfgIdS.CountChanges(), player.batCfgId, player.batCfgIdS.CountChanges(),
+      player.ballCfgId, player.ballCfgIdS.CountChanges());
+  const auto switches =
+      Streams::Merge(player.isSound, player.isViberivate, player.isBattleTutor, player.isCarTutor);
+  for (const Stream<>& changes : {progress.AsUnit(), switches.AsUnit()}) {
+    changes.DebounceFrames(kQuietFrames)
+        .Subscribe([this] { needSaving_.Set(true); })
+        .DisposeTo(watches_);
+  }
+
+  needSaving_.Where([](bool pending) { return pending; })
+      .DebounceFrames(kQuietFrames)
+      .Subscribe([this] { SavePlayerData(); })
+      .DisposeTo(watches_);
+}
+
+void PlayerManager::InitSideEffects(VOPlayer& player) {
+  player.energy.Do([&player](int energy) { player.energy.Set(std::min(energy, VOPlayer::kMaxEnergy)); })
+      .Subscribe([] { Play(AudioIndex::GET_CHIP); })
+      .DisposeTo(watches_);
+  player.gold.Subscribe([] { Play(AudioIndex::GET_GOLD); }).DisposeTo(watches_);
+  player.roleCfgIdS.CountChanges()
+      .Subscribe([] { Play(AudioIndex::AUDIO_LEVELUP); })
+      .DisposeTo(watches_);
+  player.isSound.Subscribe([](bool on) { MsgCenter::N(TypeMsgIds::AUDIO_MUTE_ALL, !on); })
+      .DisposeTo(watches_);
+}
+
+void PlayerManager::SaveIfChanged() {
+  if (ProxyPlayer::Inst().DiffersFromLocalPlayer()) ProxyPlayer::Inst().SaveLocalPlayer();
+}
+
+}  // namespace sweetspot

@@ -1,0 +1,126 @@
+#include "game/player/proxy_player.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "framework/log.h"
+#include "game/player/save_format.h"
+#include "platform/device/device.h"
+#include "platform/io/files.h"
+#include "settings/tables.h"
+
+namespace sweetspot {
+namespace {
+
+std::string SaveFolder() { return Runtime::Get<Device>().PersistentDataFolder() + "/bin/"; }
+
+VOPlayer CreateNewVOPlayer() {
+  LogW::Warning("Init VO Player ------------------------");
+  const GlobalPlayerSetting& start = GlobalPlayerSetting::Only();
+  VOPlayer player;
+  player.gold.Set(start.PLAYER_INIT_GOLD + GlobalRemoteSetting::EXTRA_GOLD_());
+  player.level.Set(1);
+  player.energy.Set(start.PLAYER_INIT_CHIP);
+  player.sceneCfgId.Set(start.PLAYER_INIT_SCENE);
+  player.ballCfgId.Set(start.PLAYER_INIT_BALL);
+  player.ballCfgIdS.Add(start.PLAYER_INIT_BALL);
+  player.roleCfgId.Set(start.PLAYER_INIT_ROLE);
+  player.roleCfgIdS.Add(start.PLAYER_INIT_ROLE);
+  player.batCfgId.Set(start.PLAYER_INIT_BAT);
+  player.batCfgIdS.Add(start.PLAYER_INIT_BAT);
+  player.isSound.Set(true);
+  player.isViberivate.Set(true);
+  return player;
+}
+
+int NearestLevel(std::int64_t level) {
+  const std::vector<int> levels = SceneSettings::GetIds();
+  if (levels.empty()) return 1;
+  return std::ranges::min(levels, {}, [level](int id) { return std::abs(id - level); });
+}
+
+template <class Table>
+void FallBackIfUnknown(std::string_view what, ObservableValue<int>& id, int fallback) {
+  if (Table::Get(id)) return;
+  LogW::Error("The saved {0} {1} does not exist; using {2}", what, id.Value(), fallback);
+  id.Set(fallback);
+}
+
+// A save may come from a version of the game with other tables.
+void ReplaceUnknownIds(VOPlayer& player) {
+  const GlobalPlayerSetting& start = GlobalPlayerSetting::Only();
+  FallBackIfUnknown<SceneSettings>("level", player.level, NearestLevel(player.level.Value()));
+  FallBackIfUnknown<SceneSettings>("scene", player.sceneCfgId, start.PLAYER_INIT_SCENE);
+  FallBackIfUnknown<RoleSettings>("role", player.roleCfgId, start.PLAYER_INIT_ROLE);
+  FallBackIfUnknown<BatSettings>("bat", player.batCfgId, start.PLAYER_INIT_BAT);
+  FallBackIfUnknown<BallSettings>("ball", player.ballCfgId, start.PLAYER_INIT_BALL);
+}
+
+std::optional<VOPlayer> ReadPlayer(const std::string& path) {
+  try {
+    return SaveFormat::Decode(Files::Read(path));
+  } catch (const std::runtime_error& error) {
+    LogW::Error("Cannot read the save file {0}: {1}", path, error.what());
+    return std::nullopt;
+  }
+}
+
+// To "<path>.bad" or, when that is taken, "<path>.bad.2" and so on.
+void MoveAside(const std::string& path) {
+  std::string target = path + ".bad";
+  for (int number = 2; std::filesystem::exists(target); ++number) {
+    target = path + ".bad." + std::to_string(number);
+  }
+  std::filesystem::rename(path, target);
+  LogW::Error("The unreadable save file is kept as {0}", target);
+}
+
+}  // namespace
+
+ProxyPlayer::ProxyPlayer() {
+  if (!HasLocalPlayer()) {
+    player_ = CreateNewVOPlayer();
+  } else if (auto saved = ReadPlayer(SaveFilePath())) {
+    player_ = std::move(*saved);
+    ReplaceUnknownIds(player_);
+  } else {
+    player_ = CreateNewVOPlayer();
+    mustMoveFileAside_ = true;
+  }
+  SaveLocalPlayer();
+}
+
+bool ProxyPlayer::HasLocalPlayer() { return Files::Exists(SaveFilePath()); }
+
+std::string ProxyPlayer::SaveFilePath() { return SaveFolder() + "LocalPlayerSave.bin"; }
+
+void ProxyPlayer::SaveLocalPlayer() {
+  try {
+    Files::CreateFolders(SaveFolder());
+    if (mustMoveFileAside_ && HasLocalPlayer()) MoveAside(SaveFilePath());
+    mustMoveFileAside_ = false;
+    Files::WriteAtomically(SaveFilePath(), SaveFormat::Encode(player_));
+    LogW::Info("Player Local Data Saved!");
+  } catch (const std::system_error& error) {
+    LogW::Error("Cannot save the player: {0}", error.what());
+  }
+}
+
+bool ProxyPlayer::DiffersFromLocalPlayer() const {
+  try {
+    return Files::Read(SaveFilePath()) != SaveFormat::Encode(player_);
+  } catch (const std::system_error&) {
+    return true;
+  }
+}
+
+void ProxyPlayer::ClearLocalPlayer() {
+  if (!HasLocalPlayer()) return;
+  std::filesystem::remove(SaveFilePath());
+  LogW::Info("Player Local Data Cleared!");
+}
+
+}  // namespace sweetspot

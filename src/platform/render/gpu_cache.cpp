@@ -1,0 +1,120 @@
+#include "platform/render/gpu_cache.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/scene/drawing/mesh.h"
+#include "platform/scene/drawing/texture.h"
+#include "platform/widgets/glyph_atlas.h"
+
+namespace sweetspot {
+namespace {
+
+constexpr std::int64_t kFramesKept = 300;
+
+// Textures go up through a unit that no draw uses.
+void BindForUpload(GLuint texture, bool repeats) {
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+void Premultiply(Bytes& pixels) {
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    for (std::size_t channel = i; channel < i + 3; ++channel) {
+      pixels[channel] = (pixels[channel] * pixels[i + 3] + 127) / 255;
+    }
+  }
+}
+
+}  // namespace
+
+std::uint32_t PackColor(const Color& color) {
+  const glm::uvec4 bytes(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
+  return bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
+}
+
+GpuVertex VertexOf(const MeshData& mesh, std::size_t index) {
+  return {.position = mesh.positions[index],
+          .normal = mesh.normals.empty() ? kUp : mesh.normals[index],
+          .color = mesh.colors.empty() ? ~0u : PackColor(mesh.colors[index]),
+          .uv = mesh.uv.empty() ? Vec2(0) : mesh.uv[index]};
+}
+
+GpuMesh::GpuMesh() {
+  glBindVertexArray(layout_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+  const auto describe = [](GLuint location, GLint size, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(GpuVertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  describe(0, 3, GL_FLOAT, offsetof(GpuVertex, position));
+  describe(1, 3, GL_FLOAT, offsetof(GpuVertex, normal));
+  describe(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
+  describe(3, 2, GL_FLOAT, offsetof(GpuVertex, uv));
+}
+
+void GpuMesh::Fill(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices) {
+  glBindVertexArray(layout_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
+  indexCount_ = indices.size();
+}
+
+void GpuMesh::Draw(std::size_t firstIndex, std::size_t indexCount) const {
+  glBindVertexArray(layout_);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+const GpuMesh& GpuCache::Get(const Mesh& mesh) {
+  Entry<GpuMesh>& entry = meshes_[mesh.Id()];
+  entry.lastUse = frame_;
+  if (std::exchange(entry.revision, mesh.Revision()) == mesh.Revision()) return entry.copy;
+
+  const MeshData& data = mesh.Data();
+  std::vector<GpuVertex> vertices(data.positions.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = VertexOf(data, i);
+  entry.copy.Fill(vertices, data.indices);
+  return entry.copy;
+}
+
+GLuint GpuCache::Get(const Texture& texture) {
+  Entry<GlTexture>& entry = textures_[texture.Id()];
+  entry.lastUse = frame_;
+  if (std::exchange(entry.revision, 1) == 1) return entry.copy;
+
+  Bitmap picture = texture.Pixels();
+  Premultiply(picture.pixels);
+  BindForUpload(entry.copy, texture.Repeats());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, picture.pixels.data());
+  return entry.copy;
+}
+
+GLuint GpuCache::Get(const GlyphAtlas& atlas) {
+  if (std::exchange(glyphs_.revision, atlas.Revision()) == atlas.Revision()) return glyphs_.copy;
+  BindForUpload(glyphs_.copy, false);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight, 0, GL_RED,
+               GL_UNSIGNED_BYTE, atlas.Pixels().data());
+  // Coverage then reads as white multiplied by its alpha, like any other picture.
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+  return glyphs_.copy;
+}
+
+void GpuCache::EndFrame() {
+  ++frame_;
+  const auto isStale = [this](const auto& each) { return frame_ - each.second.lastUse > kFramesKept; };
+  std::erase_if(meshes_, isStale);
+  std::erase_if(textures_, isStale);
+}
+
+}  // namespace sweetspot

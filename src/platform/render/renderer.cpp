@@ -1,0 +1,128 @@
+#include "platform/render/renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/render/scene_pass.h"
+#include "platform/scene/drawing/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/draw_list.h"
+#include "platform/widgets/font.h"
+#include "platform/widgets/ui_root.h"
+
+namespace sweetspot {
+namespace {
+
+// Models in the UI are lit from the viewer's upper left, whatever the sun does in the scene.
+constexpr Lighting kShowcaseLight{.ambient = {0.68f, 0.68f, 0.72f, 1},
+                                  .sun = {0.45f, 0.43f, 0.38f, 1},
+                                  .sunDirection = {0.36f, -0.48f, 0.80f}};
+
+void Clear(GLbitfield buffers) {
+  glDepthMask(GL_TRUE);
+  glClear(buffers);
+}
+
+void ClipTo(const Rect& clip, Vec2 screen) {
+  const glm::ivec2 min(glm::round(glm::clamp(clip.min, Vec2(0), screen)));
+  const glm::ivec2 max(glm::round(glm::clamp(clip.max, Vec2(0), screen)));
+  glScissor(min.x, static_cast<int>(screen.y) - max.y, max.x - min.x, max.y - min.y);
+}
+
+}  // namespace
+
+class Renderer::Passes {
+ public:
+  void Draw(Vec2 screen) {
+    glViewport(0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_SCISSOR_TEST);
+    DrawScene(screen);
+    if (const UiRoot* root = Runtime::Find<UiRoot>()) DrawUi(*root, screen);
+    cache_.EndFrame();
+  }
+
+ private:
+  void DrawScene(Vec2 screen) {
+    const Camera* camera = Camera::Main();
+    const Color background = camera ? camera->lens.background : Color(0);
+    glClearColor(background.r, background.g, background.b, 1);
+    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!camera) return;
+
+    const Scene& scene = Scene::Current();
+    scenePass_.Begin({camera->ViewMatrix(), camera->ProjectionMatrix(screen.x / screen.y),
+                      scene.lighting, scene.fog});
+    for (const SceneObject* root : scene.Roots()) {
+      if (root->IsDrawnElsewhere()) continue;
+      ForEachShown(*root, [&](const Drawable& drawable) {
+        if (camera->lens.layers >> drawable.Object().Layer() & 1) scenePass_.Add(drawable);
+      });
+    }
+    scenePass_.End();
+  }
+
+  void DrawUi(const UiRoot& root, Vec2 screen) {
+    root.DrawInto(list_);
+    vertices_.clear();
+    for (const UiVertex& vertex : list_.vertices) {
+      vertices_.push_back({Vec3(vertex.position, 0), kUp, PackColor(vertex.color), vertex.uv});
+    }
+    triangles_.Fill(vertices_, list_.indices);
+
+    // The list counts y downwards.
+    const float depth = 2 * std::max(screen.x, screen.y);
+    const Viewpoint flat{.view = glm::scale(Mat4(1), {1, -1, 1}),
+                         .projection = glm::orthoLH_NO(0.0f, screen.x, -screen.y, 0.0f, -depth, depth),
+                         .lighting = kShowcaseLight};
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& entry : list_.entries) {
+      std::visit(
+          [&](const auto& each) {
+            ClipTo(each.clip, screen);
+            DrawEntry(each, flat);
+          },
+          entry);
+    }
+  }
+
+  void DrawEntry(const TriangleBatch& batch, const Viewpoint& flat) {
+    Look look{.blend = Blend::Alpha, .grey = batch.grey, .depthTest = false};
+    if (batch.ink == Ink::Picture) look.texture = cache_.Get(*batch.texture);
+    if (batch.ink == Ink::Glyphs) look.texture = cache_.Get(Runtime::Get<Font>().Atlas());
+    shading_.Apply(flat, look);
+    triangles_.Draw(batch.firstIndex, batch.indexCount);
+  }
+
+  void DrawEntry(const ModelEntry& entry, Viewpoint flat) {
+    if (glm::determinant(entry.worldToScreen) == 0) return;
+    flat.view *= entry.worldToScreen;
+    Clear(GL_DEPTH_BUFFER_BIT);
+    scenePass_.Begin(flat, entry.tint);
+    ForEachShown(*entry.model, [this](const Drawable& drawable) { scenePass_.Add(drawable); });
+    scenePass_.End();
+  }
+
+  GpuCache cache_;
+  Shading shading_;
+  ScenePass scenePass_{cache_, shading_};
+  DrawList list_;
+  std::vector<GpuVertex> vertices_;
+  GpuMesh triangles_;
+};
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(ScreenSize screen) { passes_->Draw(Vec2(screen.width, screen.height)); }
+
+Bitmap Renderer::Picture(ScreenSize screen) {
+  constexpr int kSamples = 4;
+  const OffscreenTarget target(screen.width, screen.height, kSamples);
+  Draw(screen);
+  return target.Read();
+}
+
+}  // namespace sweetspot
