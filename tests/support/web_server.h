@@ -40,7 +40,8 @@ class WebServer {
     bool announcesLength = true;
     // The most bytes in one write.
     std::size_t pieceSize = 65536;
-    // After that many bytes of the body, closes the connection, or goes silent until the server ends.
+    // After that many bytes of the body, closes the connection, or goes silent until the server
+    // ends.
     std::optional<std::size_t> cutAfter;
     std::optional<std::size_t> stallAfter;
   };

@@ -55,7 +55,8 @@ void PlayerManager::InitSaveWatch(const VOPlayer& player) {
 }
 
 void PlayerManager::InitSideEffects(VOPlayer& player) {
-  player.energy.Do([&player](int energy) { player.energy.Set(std::min(energy, VOPlayer::kMaxEnergy)); })
+  player.energy
+      .Do([&player](int energy) { player.energy.Set(std::min(energy, VOPlayer::kMaxEnergy)); })
       .Subscribe([] { Play(AudioIndex::GET_CHIP); })
       .DisposeTo(watches_);
   player.gold.Subscribe([] { Play(AudioIndex::GET_GOLD); }).DisposeTo(watches_);

@@ -79,7 +79,8 @@ void Restore(const Nrbf::Node& stored, ObservableList<int>& ids) {
 }
 
 // For a file without member types, where only its class's name tells a flag from a number.
-std::optional<Nrbf::PrimitiveType> PrimitiveOf(std::string_view className, std::string_view member) {
+std::optional<Nrbf::PrimitiveType> PrimitiveOf(std::string_view className,
+                                               std::string_view member) {
   using enum Nrbf::PrimitiveType;
   if (member == "value") return className.find("Bool") == className.npos ? Int32 : Boolean;
   if (member == "disposedValue") return Boolean;

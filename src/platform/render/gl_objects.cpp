@@ -48,7 +48,8 @@ Bitmap OffscreenTarget::Read() const {
   if (samples_ > 0) {
     const OffscreenTarget resolved(width_, height_, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     return resolved.Read();
   }
   Bitmap picture{width_, height_, Bytes(std::size_t{4} * width_ * height_)};

@@ -112,7 +112,9 @@ GLuint GpuCache::Get(const GlyphAtlas& atlas) {
 
 void GpuCache::EndFrame() {
   ++frame_;
-  const auto isStale = [this](const auto& each) { return frame_ - each.second.lastUse > kFramesKept; };
+  const auto isStale = [this](const auto& each) {
+    return frame_ - each.second.lastUse > kFramesKept;
+  };
   std::erase_if(meshes_, isStale);
   std::erase_if(textures_, isStale);
 }

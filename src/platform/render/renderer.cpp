@@ -73,9 +73,10 @@ class Renderer::Passes {
 
     // The list counts y downwards.
     const float depth = 2 * std::max(screen.x, screen.y);
-    const Viewpoint flat{.view = glm::scale(Mat4(1), {1, -1, 1}),
-                         .projection = glm::orthoLH_NO(0.0f, screen.x, -screen.y, 0.0f, -depth, depth),
-                         .lighting = kShowcaseLight};
+    const Viewpoint flat{
+        .view = glm::scale(Mat4(1), {1, -1, 1}),
+        .projection = glm::orthoLH_NO(0.0f, screen.x, -screen.y, 0.0f, -depth, depth),
+        .lighting = kShowcaseLight};
     glEnable(GL_SCISSOR_TEST);
     for (const auto& entry : list_.entries) {
       std::visit(

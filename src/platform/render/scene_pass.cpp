@@ -98,7 +98,8 @@ void ScenePass::DrawMesh(const Drawable& drawable, const Mesh& mesh) {
   const auto& view = static_cast<const MeshView&>(drawable);
   Look look = LookOf(view);
   const auto& maps = Scene::Current().lightmaps.maps;
-  if (view.lightmapIndex >= 0 && view.lightmapIndex < std::ssize(maps) && maps[view.lightmapIndex]) {
+  if (view.lightmapIndex >= 0 && view.lightmapIndex < std::ssize(maps) &&
+      maps[view.lightmapIndex]) {
     look.lightmap = cache_.Get(*maps[view.lightmapIndex]);
     look.lightmapScaleOffset = view.lightmapScaleOffset;
   }
@@ -135,8 +136,8 @@ void ScenePass::DrawSprite(const Sprite& sprite) {
 
 void ScenePass::DrawText(const Text3D& text) {
   const Vec2 alignment(static_cast<int>(text.anchor) / 2.0f, 0.5f);
-  const TextLayout layout =
-      LayOutText(text.text, {.fontSize = kTextPixels, .alignment = alignment, .shrink = false}, Vec2(0));
+  const TextLayout layout = LayOutText(
+      text.text, {.fontSize = kTextPixels, .alignment = alignment, .shrink = false}, Vec2(0));
   Font& font = Runtime::Get<Font>();
   const std::vector<GlyphQuad> quads = font.Quads(layout, 1);
   BatchWith({.tint = tint_, .texture = cache_.Get(font.Atlas()), .blend = Blend::Alpha});
@@ -171,7 +172,8 @@ void ScenePass::BatchWith(const Look& look) {
 
 void ScenePass::AddQuad(const Vec3& center, const Vec3& right, const Vec3& up, const Color& color,
                         const Vec4& uv) {
-  for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(vertices_.size() + corner);
+  for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3})
+    indices_.push_back(vertices_.size() + corner);
   const std::uint32_t packed = PackColor(color);
   vertices_.push_back({center - right + up, kUp, packed, {uv.x, uv.y}});
   vertices_.push_back({center + right + up, kUp, packed, {uv.z, uv.y}});

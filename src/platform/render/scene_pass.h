@@ -8,8 +8,8 @@
 
 namespace sweetspot {
 
-// Draws drawables from one viewpoint: the opaque ones from front to back, then the blended ones from
-// back to front. Quads and small meshes that look alike are drawn together.
+// Draws drawables from one viewpoint: the opaque ones from front to back, then the blended ones
+// from back to front. Quads and small meshes that look alike are drawn together.
 class ScenePass {
  public:
   ScenePass(GpuCache& cache, Shading& shading) : cache_(cache), shading_(shading) {}

@@ -143,7 +143,8 @@ void Shading::Apply(const Viewpoint& viewpoint, const Look& look, const Mat4& mo
   glUseProgram(variant.program);
   glUniformMatrix4fv(variant.toClip, 1, GL_FALSE, glm::value_ptr(viewpoint.projection * toView));
   glUniformMatrix4fv(variant.toView, 1, GL_FALSE, glm::value_ptr(toView));
-  glUniformMatrix3fv(variant.normalToWorld, 1, GL_TRUE, glm::value_ptr(glm::inverse(glm::mat3(model))));
+  glUniformMatrix3fv(variant.normalToWorld, 1, GL_TRUE,
+                     glm::value_ptr(glm::inverse(glm::mat3(model))));
   glUniform4fv(variant.vectors, std::size(vectors), glm::value_ptr(vectors[0]));
   BindTexture(GL_TEXTURE0, look.texture);
   BindTexture(GL_TEXTURE1, look.lightmap);

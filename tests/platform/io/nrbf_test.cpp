@@ -15,7 +15,9 @@ using enum RecordType;
 // Streams are spelt field by field: an int takes four bytes, a code or a char one, and a text has
 // its length in front.
 std::string Field(int number) { return {reinterpret_cast<const char*>(&number), sizeof number}; }
-std::string Field(const char* text) { return char(std::string_view(text).size()) + std::string(text); }
+std::string Field(const char* text) {
+  return char(std::string_view(text).size()) + std::string(text);
+}
 std::string Field(const std::string& fields) { return fields; }
 std::string Field(auto code) { return {static_cast<char>(code)}; }
 std::string Fields(const auto&... fields) { return (Field(fields) + ...); }
@@ -40,7 +42,8 @@ TEST(NrbfWriter, WhatItWritesIsReadBack) {
   const Reference on = writer.Add(Instance{"Flag", "Lib", {{"Base+value", true}}});
   const Reference off = writer.Add(Instance{"Flag", "Lib", {{"Base+value", false}}});
   const Reference items = writer.Add(std::vector{INT_MIN, 7});
-  writer.Add(Instance{"Root", "", {{"on", on}, {"off", off}, {"items", items}, {"text", longText}}});
+  writer.Add(
+      Instance{"Root", "", {{"on", on}, {"off", off}, {"items", items}, {"text", longText}}});
   Bytes bytes = writer.Finish();
   bytes.push_back(0xFF);  // what follows the end record is not read
 
@@ -56,21 +59,21 @@ TEST(NrbfWriter, WhatItWritesIsReadBack) {
 }
 
 TEST(NrbfReader, TakesEveryOrderAndTheCompactRecords) {
-  const std::string stream = StreamOf(
-      BinaryObjectString, 5, "before the root",  //
-      ArraySingleObject, 1, 1006,                //
-      MemberReference, 5,                        //
-      BinaryLibrary, 9, "Lib",                   //
-      ClassWithMembers, -2, "Untyped", 2, "bare", "boxed", 9, 11, MemberPrimitiveTyped,
-      PrimitiveType::Int32, 12,                                                       //
-      ObjectNullMultiple256, char(2), ObjectNullMultiple, 1000,                       //
-      ClassWithId, 3, -2, 13, MemberReference, 1,                                     //
-      MemberReference, 4,                                                             //
-      BinaryArray, 4, BinaryArrayType::RectangularOffset, 2, 1, 2, 5, 5,              //
-      BinaryType::Primitive, PrimitiveType::Int32, 14, 15,                            //
-      ArraySinglePrimitive, 6, 2, PrimitiveType::Char, 'a', '\xE2', '\x82', '\xAC',   //
-      ArraySinglePrimitive, 7, 1, PrimitiveType::Decimal, "1.5",                      //
-      ArraySinglePrimitive, 8, 1, PrimitiveType::DateTime, 0, 0);
+  const std::string stream =
+      StreamOf(BinaryObjectString, 5, "before the root",  //
+               ArraySingleObject, 1, 1006,                //
+               MemberReference, 5,                        //
+               BinaryLibrary, 9, "Lib",                   //
+               ClassWithMembers, -2, "Untyped", 2, "bare", "boxed", 9, 11, MemberPrimitiveTyped,
+               PrimitiveType::Int32, 12,                                                      //
+               ObjectNullMultiple256, char(2), ObjectNullMultiple, 1000,                      //
+               ClassWithId, 3, -2, 13, MemberReference, 1,                                    //
+               MemberReference, 4,                                                            //
+               BinaryArray, 4, BinaryArrayType::RectangularOffset, 2, 1, 2, 5, 5,             //
+               BinaryType::Primitive, PrimitiveType::Int32, 14, 15,                           //
+               ArraySinglePrimitive, 6, 2, PrimitiveType::Char, 'a', '\xE2', '\x82', '\xAC',  //
+               ArraySinglePrimitive, 7, 1, PrimitiveType::Decimal, "1.5",                     //
+               ArraySinglePrimitive, 8, 1, PrimitiveType::DateTime, 0, 0);
   const Graph graph = Read(AsBytes(stream), [](std::string_view, std::string_view member) {
     return member == "bare" ? std::optional(PrimitiveType::Int32) : std::nullopt;
   });

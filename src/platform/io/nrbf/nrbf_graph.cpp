@@ -40,7 +40,8 @@ std::optional<Node> Node::Find(std::string_view name) const {
   const std::string inherited = "+" + std::string(name);
   auto found = std::ranges::find(names, name);
   if (found == names.end()) {
-    found = std::ranges::find_if(names, [&](const auto& each) { return each.ends_with(inherited); });
+    found =
+        std::ranges::find_if(names, [&](const auto& each) { return each.ends_with(inherited); });
   }
   if (found == names.end()) return std::nullopt;
   return ValueAt(static_cast<int>(found - names.begin()));

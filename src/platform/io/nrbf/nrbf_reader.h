@@ -11,8 +11,8 @@ namespace sweetspot::Nrbf {
 
 // A class record may leave out its members' types. Then only the caller can tell which members are
 // bare primitives.
-using PrimitiveHint =
-    std::function<std::optional<PrimitiveType>(std::string_view className, std::string_view member)>;
+using PrimitiveHint = std::function<std::optional<PrimitiveType>(std::string_view className,
+                                                                 std::string_view member)>;
 
 // Reads an MS-NRBF stream up to its end record, or throws std::runtime_error. Any bytes are safe to
 // pass: memory and time grow with their number alone, and the call stack does not grow at all.

@@ -21,7 +21,9 @@ class Output {
   requires std::is_enum_v<Code>
   void Put(Code code) { bytes.push_back(static_cast<std::uint8_t>(code)); }
   void Put(bool flag) { bytes.push_back(flag); }
-  void Put(const Output& other) { bytes.insert(bytes.end(), other.bytes.begin(), other.bytes.end()); }
+  void Put(const Output& other) {
+    bytes.insert(bytes.end(), other.bytes.begin(), other.bytes.end());
+  }
 
   void Put(std::int32_t number) {
     for (int shift = 0; shift < 32; shift += 8) bytes.push_back((number >> shift) & 0xFF);
