@@ -35,7 +35,7 @@ class AbstractResourceLoader : public std::enable_shared_from_this<AbstractResou
   bool IsCompleted() const { return isCompleted_; }
   bool IsError() const { return isError_; }
   bool IsReadyDisposed() const { return refCount_ == 0; }
-  bool IsSuccess() const { return isCompleted_ && !isError_ && !IsReadyDisposed(); }
+  bool IsSuccess() const { return isCompleted_ && !isError_ && !IsReadyDisposed() && !isDisposed_; }
 
   // Calls back when the load ends, in the order of asking, or at once if it has ended.
   void WhenFinished(std::function<void(bool isOk)> callback);

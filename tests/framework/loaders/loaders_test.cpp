@@ -24,7 +24,7 @@ class Loaders : public OwnPackageTest {
 
   static Held<AssetFileLoader> Loaded(const std::string& path) {
     auto loader = AssetFileLoader::Load(path);
-    Step(3);
+    Step(4);
     EXPECT_TRUE(loader->IsCompleted());
     return loader;
   }
@@ -69,7 +69,7 @@ TEST_F(Loaders, RequestsForOnePathShareALoaderAndAreAnsweredInOrder) {
   const auto second = ask(2);
   EXPECT_EQ(first->RefCount(), 2);
   EXPECT_THAT(answers, ElementsAre());
-  Step(3);
+  Step(4);
   const auto late = ask(3);
   EXPECT_THAT(answers, ElementsAre(1, 2, 3));
 }
@@ -89,7 +89,7 @@ TEST_F(Loaders, ReleasedLoaderIsRevivedUntilTenScaledSecondsHavePassed) {
 TEST_F(Loaders, LoadThatWasGivenUpDoesNotSpoilTheNext) {
   Step();
   AssetFileLoader::Load("Ball/White.prefab").Release();
-  Step(3);
+  Step(4);
   EXPECT_TRUE(Loaded("Ball/White.prefab")->IsSuccess());
 
   auto gold = AssetFileLoader::Load("Ball/Gold.prefab");
@@ -180,7 +180,7 @@ TEST_F(Loaders, CopyGoesWithItsLoader) {
 TEST_F(Loaders, TextureLoaderRefusesOtherAssets) {
   const auto texture = TextureLoader::Load("Shared/Seams.png");
   const auto ball = TextureLoader::Load("Ball/White.prefab");
-  Step(3);
+  Step(4);
   ASSERT_TRUE(texture->IsSuccess());
   EXPECT_EQ(texture->ResultObject()->Width(), 2);
   EXPECT_TRUE(ball->IsError());

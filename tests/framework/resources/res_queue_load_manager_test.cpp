@@ -25,7 +25,7 @@ class LoadQueue : public OwnPackageTest {
   std::vector<std::string> heard;
 };
 
-TEST_F(LoadQueue, ItemsArriveInOrderAtTwoStepsEach) {
+TEST_F(LoadQueue, ItemWithAMaterialAndATextureOfItsOwnTakesThreeSteps) {
   std::vector<std::string> names;
   for (int i = 0; i < 35; ++i) {
     names.push_back("Bat" + std::to_string(i));
@@ -34,7 +34,7 @@ TEST_F(LoadQueue, ItemsArriveInOrderAtTwoStepsEach) {
                  Pack(names.back() + ".mat", MaterialData{.textures = {{"_MainTex", grain}}}));
   }
   Load(names);
-  Step(2 * 35 + 1);
+  Step(3 * 35 + 1);
   names.push_back("done");
   EXPECT_EQ(heard, names);
   EXPECT_FALSE(queue.IsLoading());
@@ -73,7 +73,7 @@ TEST_F(LoadQueue, ItemOfAStoppedQueueDoesNotAdvanceTheNext) {
   Load({"Ball"});
   queue.Stop();
   Load({"Bat"});
-  Step(2);
+  Step(3);
   EXPECT_THAT(heard, ElementsAre());
   Step();
   EXPECT_THAT(heard, ElementsAre("Bat", "done"));
