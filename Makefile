@@ -3,10 +3,15 @@
 BIN := build/release/bin
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test bench check format packages clean
+.PHONY: run build test shots bench check format packages clean
 
 run: build
+ifeq ($(DISPLAY)$(WAYLAND_DISPLAY)$(findstring --headless,$(ARGS)),)
+	@echo "There is no display, so the first level is played off-screen. Its pictures:"
+	@$(BIN)/playtest shots --first-level build/first-level
+else
 	$(BIN)/sweetspot $(ARGS)
+endif
 
 build: packages
 	cmake --preset release
@@ -16,6 +21,13 @@ test: build check
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize --parallel $$(nproc)
+	$(BIN)/sweetspot --headless --frames 300 --data-dir build/smoke --screenshot build/smoke/lobby.png
+	$(BIN)/playtest campaign
+	build/sanitize/bin/playtest monkey --frames 30000 --package build/release/package
+
+shots: build
+	rm -rf build/shots
+	$(BIN)/playtest shots build/shots $(ARGS)
 
 bench: build
 	cmake --build --preset release --target bench

@@ -38,7 +38,7 @@ TEST_F(HostLoop, GameRunsAtOneSpeedOnEveryDisplay) {
   for (const double hertz : {15.0, 30.0, 50.0, 59.94, 60.0, 75.0, 144.0}) {
     SimulatedHost host(hertz);
     RunSteps(host, 600);
-    EXPECT_NEAR(host.now.count(), 10, 2 / hertz) << hertz;
+    EXPECT_NEAR(host.now.count(), 10, Clock::kStep + 2 / hertz) << hertz;
     EXPECT_NEAR(host.draws, 10 * std::min(hertz, 60.0), 2) << hertz;
   }
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/host/options.h"
+#include "platform/core/clock.h"
+
+// Whole runs of the game, each by a new player. They report on standard output and throw when the
+// game fails them.
+namespace sweetspot::Runs {
+
+// Through level 99 and past it, with a visit to the lobby every ten levels.
+void Campaign(const Options& options);
+// Taps, drags, resizes, pauses and restarts at random; now and then a player must be able to go on.
+void Monkey(const Options& options, std::int64_t frames);
+// A table of how hard the levels are for players with that timing error.
+void Difficulty(const Options& options, Seconds timingError, int players);
+// Pictures of every screen and key moment, or of the first level alone.
+void Shots(const Options& options, const std::string& folder, bool firstLevelOnly);
+
+}  // namespace sweetspot::Runs
