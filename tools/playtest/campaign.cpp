@@ -41,7 +41,8 @@ LevelScore PlayLevel(Driver& driver, Player& player) {
         score.livesLost += Driver::InBattle() && now < std::exchange(lives, now);
       })
       .DisposeTo(watching);
-  player.PlayUntil("the level's end", [&] { return won; }, kFramesForALevel);
+  player.PlayUntil(
+      "the level's end", [&] { return won; }, kFramesForALevel);
   return score;
 }
 
@@ -82,7 +83,8 @@ void Campaign(const Options& options) {
   driver.Restart();
   driver.WaitForLobby();
   referee.Check();
-  if (ProxyPlayer::VOPlayer().level.Value() != kLastLevel) throw std::runtime_error("The level is lost");
+  if (ProxyPlayer::VOPlayer().level.Value() != kLastLevel)
+    throw std::runtime_error("The level is lost");
   fmt::print("{0:.0f} minutes of play in {1:.1f} s: {2:.0f} times real time\n", played.count() / 60,
              taken.count(), played / taken);
 }

@@ -51,7 +51,9 @@ void Driver::Restart() {
   session_.emplace(options_).Start();
 }
 
-HeadlessDevice& Driver::Phone() const { return static_cast<HeadlessDevice&>(Runtime::Get<Device>()); }
+HeadlessDevice& Driver::Phone() const {
+  return static_cast<HeadlessDevice&>(Runtime::Get<Device>());
+}
 
 void Driver::Step(int count) {
   while (count-- > 0) {
@@ -63,7 +65,8 @@ void Driver::Step(int count) {
 int Driver::WaitUntil(std::string_view what, const std::function<bool()>& holds, int limit) {
   int steps = 0;
   for (; !holds(); ++steps) {
-    if (steps == limit) throw std::runtime_error(fmt::format("Waited {0} steps for {1}", limit, what));
+    if (steps == limit)
+      throw std::runtime_error(fmt::format("Waited {0} steps for {1}", limit, what));
     Step();
   }
   return steps;
@@ -110,7 +113,8 @@ void Driver::Tap(std::string_view name) {
 }
 
 Handle<Widget> Driver::Find(std::string_view name) {
-  return Frontmost(UiRoot::Inst(), [name](Widget& each) { return each.Name() == name && each.IsShown(); });
+  return Frontmost(UiRoot::Inst(),
+                   [name](Widget& each) { return each.Name() == name && each.IsShown(); });
 }
 
 Handle<Widget> Driver::Reachable(std::string_view name) {

@@ -52,9 +52,9 @@ class Ape {
       void (Ape::*act)();
     };
     static constexpr Whim kWhims[] = {
-        {450, &Ape::PressButton}, {120, &Ape::TapAnywhere},       {250, &Ape::Wait},
-        {70, &Ape::Drag},         {20, &Ape::TurnWheel},          {15, &Ape::Resize},
-        {15, &Ape::Pause},        {20, &Ape::ChangeAdSupply},     {30, &Ape::Bat},
+        {450, &Ape::PressButton}, {120, &Ape::TapAnywhere},      {250, &Ape::Wait},
+        {70, &Ape::Drag},         {20, &Ape::TurnWheel},         {15, &Ape::Resize},
+        {15, &Ape::Pause},        {20, &Ape::ChangeAdSupply},    {30, &Ape::Bat},
         {5, &Ape::Restart},       {5, &Ape::ProveThereIsAWayOn},
     };
     int draw = random_.Int(0, 1000);
@@ -87,7 +87,9 @@ class Ape {
     driver_.Drag(from, to, random_.Int(1, 20));
   }
 
-  void TurnWheel() { driver_.Phone().QueueTouch({TouchPhase::Wheel, Anywhere(), random_.Float(-3, 3)}); }
+  void TurnWheel() {
+    driver_.Phone().QueueTouch({TouchPhase::Wheel, Anywhere(), random_.Float(-3, 3)});
+  }
   void Resize() { driver_.Phone().SetScreen({random_.Int(160, 2000), random_.Int(240, 2000)}); }
 
   void Pause() {
@@ -117,7 +119,8 @@ class Ape {
         });
     SetAdSupply(LocalAds::Supply::NotReady);
     player_.continues = false;
-    player_.PlayUntil("a hit", [&] { return hit; }, 3 * 60 * Clock::kStepsPerSecond);
+    player_.PlayUntil(
+        "a hit", [&] { return hit; }, 3 * 60 * Clock::kStepsPerSecond);
     SetAdSupply(LocalAds::Supply::Plenty);
   }
 

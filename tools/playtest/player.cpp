@@ -81,7 +81,8 @@ bool Player::AnswerPanel() {
   for (const auto& [panel, button] : kWaysOut) {
     if (IsPanelOpen(panel)) return TapIfReachable(button);
   }
-  if (IsPanelOpen(TypePanel::PanelContinue)) return TapIfReachable(continues ? "b_btn_ads" : "b_btn_no");
+  if (IsPanelOpen(TypePanel::PanelContinue))
+    return TapIfReachable(continues ? "b_btn_ads" : "b_btn_no");
   if (IsPanelOpen(TypePanel::PanelBattleLose)) {
     return TapIfReachable(continues ? "b_btn_tryagain" : "b_btn_main");
   }
@@ -110,10 +111,13 @@ void Player::BrowseToBestAffordable(std::string_view nextButton, std::string_vie
     driver_.Tap(button);
     driver_.Step(kScrollFrames);
   };
-  const auto isForSale = [&] { return Driver::Reachable(buyButton) && ParseInt(Driver::TextOf(buyButton)); };
+  const auto isForSale = [&] {
+    return Driver::Reachable(buyButton) && ParseInt(Driver::TextOf(buyButton));
+  };
   driver_.Step(kScrollFrames);
   for (;;) {
-    if (isForSale() && *ParseInt(Driver::TextOf(buyButton)) <= ProxyPlayer::VOPlayer().gold.Value()) {
+    if (isForSale() &&
+        *ParseInt(Driver::TextOf(buyButton)) <= ProxyPlayer::VOPlayer().gold.Value()) {
       press(buyButton);
     }
     if (isForSale() || !Driver::Reachable(nextButton)) break;
@@ -125,7 +129,8 @@ void Player::BrowseToBestAffordable(std::string_view nextButton, std::string_vie
 void Player::SpinWheel() {
   driver_.Tap("b_btn_lottary");
   driver_.Tap("b_btn_ads");
-  driver_.WaitUntil("the wheel's prize", [] { return static_cast<bool>(Driver::Reachable("b_btn_ads")); });
+  driver_.WaitUntil("the wheel's prize",
+                    [] { return static_cast<bool>(Driver::Reachable("b_btn_ads")); });
   PlayUntil("the lobby", NoPanelIsOpen, Driver::kPatience);
 }
 

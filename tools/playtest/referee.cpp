@@ -22,7 +22,8 @@ Referee::Referee(Driver& driver)
         const std::scoped_lock lock(mutex_);
         if (channel >= LogChannel::Error && loggedError_.empty()) loggedError_ = text;
       })),
-      steps_(driver.stepped.Listen([this] { Clock::Frame() % 300 == 0 ? Check() : AfterStep(); })) {}
+      steps_(driver.stepped.Listen([this] { Clock::Frame() % 300 == 0 ? Check() : AfterStep(); })) {
+}
 
 void Referee::Check() {
   AfterStep();
@@ -32,7 +33,8 @@ void Referee::Check() {
 void Referee::AfterStep() {
   if (const ProxyPlayer* proxy = Runtime::Find<ProxyPlayer>()) {
     Require(proxy->VOPlayer().gold.Value() >= 0, "the gold is negative");
-    Require(proxy->VOPlayer().energy.Value() <= VOPlayer::kMaxEnergy, "the energy is above its cap");
+    Require(proxy->VOPlayer().energy.Value() <= VOPlayer::kMaxEnergy,
+            "the energy is above its cap");
   }
   const std::scoped_lock lock(mutex_);
   Require(loggedError_.empty(), loggedError_);

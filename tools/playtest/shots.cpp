@@ -57,7 +57,9 @@ class Photographer {
 
   void Defeat() {
     for (const int lives : {2, 1}) {
-      PlayUntil([=] { return Driver::Battle().life.Value() == lives && Batter::FramesToSweetSpot() == 6; });
+      PlayUntil([=] {
+        return Driver::Battle().life.Value() == lives && Batter::FramesToSweetSpot() == 6;
+      });
       Shoot(fmt::format("lives_{0}", lives));
     }
     PlayUntil(TypePanel::PanelContinue);
@@ -94,7 +96,8 @@ class Photographer {
   }
 
   void Tutorials() {
-    const Handle<Controller> page = Driver::Find("b_com_touch")->Parent()->FindController(" b_c_tutor");
+    const Handle<Controller> page =
+        Driver::Find("b_com_touch")->Parent()->FindController(" b_c_tutor");
     for (int route = 3; route < page->PageCount(); ++route) {
       PlayUntil([&] { return page->Page() == route; });
       Shoot(fmt::format("route_tutorial_{0}", route), 50);
@@ -133,7 +136,8 @@ class Photographer {
     driver_.Tap("b_btn_lottary");
     Shoot("wheel", 30);
     driver_.Tap("b_btn_ads");
-    driver_.WaitUntil("the prize", [] { return static_cast<bool>(Driver::Reachable("b_btn_ads")); });
+    driver_.WaitUntil("the prize",
+                      [] { return static_cast<bool>(Driver::Reachable("b_btn_ads")); });
     Shoot("wheel_prize", 20);
     PlayUntil([] { return !GlobalHelper::IsPanelOpen(TypePanel::PanelLottery); });
 
@@ -161,7 +165,8 @@ class Photographer {
   }
 
   void PlayUntil(const std::function<bool()>& holds) {
-    player_.PlayUntil(fmt::format("picture {0}", count_ + 1), holds, 30 * 60 * Clock::kStepsPerSecond);
+    player_.PlayUntil(fmt::format("picture {0}", count_ + 1), holds,
+                      30 * 60 * Clock::kStepsPerSecond);
   }
   void PlayUntil(TypeStateBattle state) {
     PlayUntil([state] { return Driver::IsIn(state); });
@@ -190,7 +195,8 @@ class Photographer {
     };
     for (int i = 0; i < 6; ++i) {
       const std::string card = fmt::format("b_com_card{0}", i);
-      if (Driver::Find(card)->IsTouchable() && (roleOf(card) == roleOf("b_com_card0")) == likeTheFirst) {
+      if (Driver::Find(card)->IsTouchable() &&
+          (roleOf(card) == roleOf("b_com_card0")) == likeTheFirst) {
         return driver_.Tap(card);
       }
     }
