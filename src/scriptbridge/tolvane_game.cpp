@@ -2,6 +2,7 @@
 
 #include "platform/scene/scene_object.h"
 #include "scriptbridge/lua_module.h"
+#include "scriptbridge/script_types.h"
 
 namespace sweetspot {
 
@@ -12,6 +13,7 @@ AppEngine::Modules TolvaneGame::CreateModules() { return {&LuaModule::Instance()
 void TolvaneGame::OnWake() {
   Object().SetPersistent();
   Runtime::Get<Handle<TolvaneGame>>() = this;
+  RegisterScriptTypes();
   AppEngine::New(Object(), this, CreateModules());
 }
 

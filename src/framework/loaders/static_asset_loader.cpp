@@ -11,6 +11,11 @@ Held<StaticAssetLoader> StaticAssetLoader::Load(const std::string& url, Callback
   return AutoNew(url, std::move(callback), mode);
 }
 
+std::shared_ptr<const Template> StaticAssetLoader::Original() const {
+  if (!assetFileLoader_) return nullptr;
+  return std::dynamic_pointer_cast<Template>(assetFileLoader_->ResultObject());
+}
+
 void StaticAssetLoader::Init() {
   if (Url().empty()) Log::Error("StaticAssetLoader 空资源路径!");
   assetFileLoader_ = AssetFileLoader::Load(Url(), {}, mode_);
@@ -23,7 +28,7 @@ void StaticAssetLoader::DoDispose() {
 }
 
 void StaticAssetLoader::OnAssetLoaded() {
-  const auto original = std::dynamic_pointer_cast<Template>(assetFileLoader_->ResultObject());
+  const auto original = Original();
   OnFinish(original && !IsReadyDisposed() ? &original->Instantiate() : nullptr);
 }
 

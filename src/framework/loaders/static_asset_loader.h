@@ -8,6 +8,7 @@
 namespace sweetspot {
 
 class SceneObject;
+class Template;
 
 // One copy in the scene of the template at a load path. It is destroyed with the loader.
 class StaticAssetLoader final : public ResourceLoader<StaticAssetLoader, Handle<SceneObject>> {
@@ -18,6 +19,8 @@ class StaticAssetLoader final : public ResourceLoader<StaticAssetLoader, Handle<
   explicit StaticAssetLoader(LoaderMode mode) : mode_(mode) {}
 
   Handle<SceneObject> TheAsset() const { return ResultObject(); }
+  // What the copy was made of; null unless the load has succeeded.
+  std::shared_ptr<const Template> Original() const;
 
  private:
   void Init() override;

@@ -5,9 +5,14 @@
 
 #include <cstdlib>
 
-#include "platform/scene/scene_object.h"
+#include "platform/core/runtime.h"
+#include "platform/scene/assets/component_registry.h"
 
 namespace sweetspot::VarnelTool {
+
+const NamedType* FindType(std::string_view qualifiedTypeName) {
+  return Runtime::Get<ComponentRegistry>().Find(qualifiedTypeName);
+}
 
 void DestroyGameObjectChildren(SceneObject& object) {
   while (!object.Children().empty()) {
