@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/game.h"
+#include "framework/extras/extra_components.h"
 #include "game/stadium/game_components.h"
 #include "hotupdate/version_runtime.h"
 #include "platform/scene/scene.h"
@@ -8,6 +9,7 @@
 #include "platform/vendors/local_tracking.h"
 #include "settings/settings_manager.h"
 #include "settings/settings_table.h"
+#include "ui/recycling/zv_ui_warp_content.h"
 #include "ui/user_interface.h"
 
 namespace sweetspot {
@@ -27,6 +29,8 @@ void WireFloors() {
   Runtime::Provide<ISettingsList, GameTables>();
   Runtime::Provide<IUserInterface, UserInterface>();
   RegisterGameComponents();
+  RegisterExtraComponents();
+  RegisterRecyclingList();
 }
 
 // A real ad or analytics library would be provided here in place of its stand-in.

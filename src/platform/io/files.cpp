@@ -1,6 +1,7 @@
 #include "platform/io/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -32,6 +33,11 @@ int Open(const std::string& path, int flags) {
 
 Subscription CloseLater(int descriptor) {
   return Subscription([descriptor] { close(descriptor); });
+}
+
+void WriteAll(int file, const std::string& path, ByteView bytes) {
+  const auto writeSome = [&] { return write(file, bytes.data(), bytes.size()); };
+  while (!bytes.empty()) bytes = bytes.subspan(Attempt("write", path, writeSome));
 }
 
 void SyncFolderOf(const std::string& path) {
@@ -69,6 +75,13 @@ void Files::WriteAtomically(const std::string& path, ByteView content) {
   file.Commit();
 }
 
+void Files::Append(const std::string& path, ByteView content) {
+  const int file = Open(path, O_WRONLY | O_CREAT | O_APPEND);
+  const Subscription closing = CloseLater(file);
+  Attempt("lock", path, [&] { return flock(file, LOCK_EX); });
+  WriteAll(file, path, content);
+}
+
 void Files::CreateFolders(const std::string& path) { std::filesystem::create_directories(path); }
 
 AtomicFile::AtomicFile(std::string path)
@@ -81,10 +94,7 @@ AtomicFile::~AtomicFile() {
   if (!renamed_) unlink(draftPath_.c_str());
 }
 
-void AtomicFile::Append(ByteView bytes) {
-  const auto writeSome = [&] { return write(draft_, bytes.data(), bytes.size()); };
-  while (!bytes.empty()) bytes = bytes.subspan(Attempt("write", draftPath_, writeSome));
-}
+void AtomicFile::Append(ByteView bytes) { WriteAll(draft_, draftPath_, bytes); }
 
 void AtomicFile::Commit() {
   Attempt("sync", draftPath_, [&] { return fsync(draft_); });

@@ -17,6 +17,8 @@ inline std::string ReadText(const std::string& path) { return std::string(AsText
 void ReadBlocks(const std::string& path, const std::function<void(ByteView block)>& take);
 // Makes or replaces the file through an AtomicFile. Its folder must exist.
 void WriteAtomically(const std::string& path, ByteView content);
+// Adds to the end of the file, which is made if it is missing, under a lock on the file.
+void Append(const std::string& path, ByteView content);
 // Makes the folder and those above it, as far as they are missing.
 void CreateFolders(const std::string& path);
 

@@ -17,10 +17,13 @@ SceneObject* ComponentSetup::ObjectAt(const Property& path) const {
   throw std::invalid_argument(root.Name() + " has no object \"" + path.text + "\"");
 }
 
-std::shared_ptr<Texture> ComponentSetup::TextureAt(const Property& reference) const {
+std::shared_ptr<Asset> ComponentSetup::AssetAt(const Property& reference) const {
   if (!reference) return nullptr;
-  return std::dynamic_pointer_cast<Texture>(
-      Bundle::Resolve({reference["bundle"].TextOr(""), reference["name"].TextOr("")}));
+  return Bundle::Resolve({reference["bundle"].TextOr(""), reference["name"].TextOr("")});
+}
+
+std::shared_ptr<Texture> ComponentSetup::TextureAt(const Property& reference) const {
+  return std::dynamic_pointer_cast<Texture>(AssetAt(reference));
 }
 
 ComponentRegistry::ComponentRegistry() {

@@ -13,6 +13,7 @@
 
 namespace sweetspot {
 
+class Asset;
 class Texture;
 
 // What a component is made from while its template is instantiated. All objects of the copy exist
@@ -21,7 +22,8 @@ struct ComponentSetup {
   // The object that a text names by its path from the template's root ("" is the root); null for
   // nothing. A path that leads nowhere throws.
   SceneObject* ObjectAt(const Property& path) const;
-  // The texture that a record {bundle, name} names among the loaded bundles; null for nothing.
+  // The asset that a record {bundle, name} names among the loaded bundles; null for nothing.
+  std::shared_ptr<Asset> AssetAt(const Property& reference) const;
   std::shared_ptr<Texture> TextureAt(const Property& reference) const;
 
   const Property& properties;

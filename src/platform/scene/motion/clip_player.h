@@ -25,6 +25,7 @@ class ClipPlayer final : public Component {
   float Length(std::string_view name) const;
   // The clip keeps this speed until it is set again.
   void SetSpeed(std::string_view name, float speed);
+  void SetSpeedOfAll(float speed) { speeds_.assign(speeds_.size(), speed); }
 
   // Starts the clip from its beginning, in place of the one that plays. Positions, rotations and
   // scales that the clip before it moved and this one does not go back to what they were.
