@@ -88,6 +88,17 @@ TEST_F(Windows, ReopeningClosesFirstAndAClosedWindowStaysLoaded) {
               ElementsAre("close Login", "open Login again", "close Login", "open Login toggled"));
 }
 
+TEST_F(Windows, AControllersClassNamesItsWindow) {
+  Runtime::Get<ComponentRegistry>().Register<WUILogin>("WUISlow");
+  std::vector<bool> hasThatClass;
+  Ui().CallUI<WUILogin>([&](Handle<WUILogin> ui) { hasThatClass.push_back(bool(ui)); });
+  Ui().CallUI<WUISlow>([&](Handle<WUISlow> ui) { hasThatClass.push_back(bool(ui)); });
+  Settle();
+  EXPECT_THAT(hasThatClass, ElementsAre(true, false));
+  Ui().CloseWindow<WUISlow>();
+  EXPECT_THAT(Journal::Take(), ElementsAre("init Login", "init Slow", "close Slow"));
+}
+
 TEST_F(Windows, AControllerMayHoldItsOpeningBack) {
   const auto window = Opened("Slow").As<WUISlow>();
   EXPECT_FALSE(Ui().IsOpen("Slow"));

@@ -48,8 +48,9 @@ class ByteBuffer {
   std::string ReadString() { return std::string(AsText(Take(Read<std::uint16_t>()))); }
   Bytes ReadBytes();
 
-  // What was written is there at once: nothing needs to be flushed.
   const Bytes& ToBytes() const { return bytes_; }
+  // What was written is there at once, so this only fails on a closed buffer.
+  void Flush() const { RequireOpen(); }
   void Close() { isClosed_ = true; }
 
  private:

@@ -69,6 +69,14 @@ TEST_F(Logs, ACallbackThatThrowsStopsNeitherTheWriterNorOtherCallbacks) {
   EXPECT_EQ(errors.Take("line"), 2);
 }
 
+TEST_F(Logs, SeveralValuesMakeOneLine) {
+  log.Init();
+  Log::SetLevel(LogLevel::Info);
+  Log::Logs("{gold}", 3, true);
+  Log::SetLevel(LogLevel::Error);
+  EXPECT_THAT(log.Line(0), HasSubstr("]{gold}, 3, true\n"));
+}
+
 TEST_F(Logs, AMessageNeedsTheMasterSwitchItsLevelAndItsModule) {
   log.Init();
   log.SetModule("Net", true);
