@@ -1,8 +1,8 @@
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -28,7 +28,7 @@ class Runtime {
   template <class T>
   static T& Get() {
     if (T* service = Find<T>()) return *service;
-    if constexpr (std::default_initializable<T>) {
+    if constexpr (std::is_default_constructible_v<T>) {
       return Provide<T>();
     } else {
       ThrowMissing(typeid(T));

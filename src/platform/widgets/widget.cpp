@@ -20,6 +20,8 @@ Widget& Widget::Keep(std::unique_ptr<Widget> widget) {
 
 Widget::~Widget() = default;
 
+std::size_t Widget::LiveCount() { return Runtime::Get<WidgetStore>().Count(); }
+
 void Widget::Dispose() {
   if (std::exchange(disposed_, true)) return;
   RemoveFromParent();

@@ -31,6 +31,8 @@ class Widget : public Tracked, public Disposables {
   }
 
   virtual ~Widget();
+  // How many widgets there are.
+  static std::size_t LiveCount();
   // Takes it from its parent and empties its handles and those of all in it. References stay valid
   // until the end of the step, so a widget may be disposed from its own events.
   void Dispose();

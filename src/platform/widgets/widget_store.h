@@ -17,6 +17,7 @@ class WidgetStore {
   ~WidgetStore();
 
   void Keep(std::unique_ptr<Widget> widget);
+  std::size_t Count() const { return widgets_.size(); }
 
  private:
   void AdvanceAll();

@@ -88,8 +88,6 @@ class Binding : public Base {
 // Registers the bindings of one package with the widget factory.
 template <class... Bindings>
 struct Binder {
-  static constexpr std::string_view kUrls[] = {Bindings::URL...};
-
   static void BindAll() { (WidgetFactory::Inst().Register<Bindings>(Bindings::URL), ...); }
 };
 

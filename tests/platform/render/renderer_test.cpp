@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "platform/render/screenshot.h"
+#include "platform/scene/drawing/camera.h"
+#include "platform/scene/drawing/drawable.h"
+#include "platform/scene/motion/clip_player.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/shape.h"
+#include "platform/widgets/ui_root.h"
+#include "support/device_test.h"
+
+namespace sweetspot {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+MATCHER_P(Shows, color, "") { return glm::distance(Vec3(arg), Vec3(color)) < 0.02f; }
+
+class Rendering : public DeviceTest {
+ protected:
+  Rendering() {
+    device.SetScreen({64, 96});
+    SceneObject::Create().Add<Camera>().lens.background = kBlue;
+    Scene::Current().lighting = {.ambient = Color(0.25f), .sun = Color(0.5f), .sunDirection = kForward};
+  }
+
+  // A square of side 2 that faces -z.
+  static SceneObject& Square(const Vec3& position, const Color& color, const MaterialStyle& style = {}) {
+    SceneObject& object = SceneObject::Create();
+    object.SetLocalPosition(position);
+    MeshView& view = object.Add<MeshView>();
+    view.OwnMesh().Set({.positions = {{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}},
+                        .normals = std::vector(4, -kForward),
+                        .colors = std::vector(4, color),
+                        .indices = {0, 1, 2, 0, 2, 3}});
+    view.OwnMaterial().style = style;
+    return object;
+  }
+
+  static Color PixelAt(int x, int y) {
+    const Bitmap picture = Screenshot::Take();
+    const std::uint8_t* pixel = &picture.pixels[4 * (y * picture.width + x)];
+    return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f;
+  }
+};
+
+TEST_F(Rendering, TurningSquareLosesTheSunAndThenShowsItsBack) {
+  const ClipTrack turn{"", TrackKind::Rotation, {{0, Vec4(0)}, {3, Vec4(0, 180, 0, 0)}}};
+  const auto clips = std::make_shared<ClipSet>(ClipSet{.clips = {{"turn", 3, false, {turn}}}});
+  Square({0, 1.5f, 5}, kRed).Add<ClipPlayer>(clips).Play("turn");
+  EXPECT_THAT(PixelAt(32, 24), Shows(kRed * 0.75f));
+  EXPECT_THAT(PixelAt(32, 72), Shows(kBlue));
+  Step(60);
+  EXPECT_THAT(PixelAt(32, 24), Shows(kRed * 0.5f));
+  Step(120);
+  EXPECT_THAT(PixelAt(32, 24), Shows(kBlue));
+}
+
+TEST_F(Rendering, NearerThingsCoverFartherOnesThroughGlassAndFog) {
+  Square({0, 0, 4}, Color(0, 1, 0, 0.5f), {.lit = false, .blend = Blend::Alpha, .fog = false});
+  Square({0, 0, 50}, kRed, {.lit = false}).SetLocalScale(Vec3(3));
+  Square({0, 0, 60}, Color(1), {.lit = false}).SetLocalScale(Vec3(9));
+  EXPECT_THAT(PixelAt(32, 48), Shows(Color(0.5f, 0.5f, 0, 1)));
+
+  Scene::Current().fog = {.enabled = true, .color = kBlue, .start = 0, .end = 100};
+  EXPECT_THAT(PixelAt(32, 48), Shows(Color(0.25f, 0.5f, 0.25f, 1)));
+}
+
+TEST_F(Rendering, ModelInTheUiLiesBetweenTheWidgetsAndIsClippedWithThem) {
+  const auto add = [](Container& parent, Vec2 position, Vec2 size, const Color& color) -> Shape& {
+    Shape& shape = Widget::Make<Shape>();
+    shape.SetPosition(position);
+    shape.SetSize(size);
+    shape.SetFillColor(color);
+    parent.AddChild(shape);
+    return shape;
+  };
+  Container& window = Widget::Make<Container>();
+  window.SetSize({64, 60});
+  window.SetClips(true);
+  add(UiRoot::Inst(), {0, 0}, {64, 96}, Color(1));
+  UiRoot::Inst().AddChild(window);
+  SceneObject& model = Square({0, 0, 5}, kRed, {.lit = false});
+  model.SetLocalScale(Vec3(24));
+  add(window, {22, 38}, {20, 20}, Color(0)).SetModel(model);
+  add(UiRoot::Inst(), {0, 0}, {20, 96}, kGreen);
+
+  EXPECT_THAT(PixelAt(32, 30), Shows(kRed));
+  EXPECT_THAT(PixelAt(14, 30), Shows(kGreen));
+  EXPECT_THAT(PixelAt(32, 66), Shows(Color(1)));
+}
+
+}  // namespace
+}  // namespace sweetspot

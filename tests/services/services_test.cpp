@@ -1,0 +1,109 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/core/text.h"
+#include "platform/io/files.h"
+#include "platform/vendors/local_tracking.h"
+#include "services/sdk_remote_config.h"
+#include "support/game_test.h"
+
+namespace sweetspot {
+namespace {
+
+using namespace TypeMsgIds;
+using testing::ElementsAre;
+using testing::Pair;
+
+class Services : public GameTest {
+ protected:
+  Services() { game.WaitForLobby(); }
+
+  static LocalAds& Ads() { return dynamic_cast<LocalAds&>(Runtime::Get<IAdService>()); }
+
+  // The events since the last call, as "service name".
+  std::vector<std::string> NewEvents() {
+    std::vector<std::string> events;
+    for (const std::string& line : Split(Trim(Files::ReadText(EventFile::Path())), '\n')) {
+      const nlohmann::json event = nlohmann::json::parse(line);
+      if (event["name"] != "launch") {
+        EXPECT_EQ(event["params"]["uid"], game.Phone().UniqueId());
+      }
+      events.push_back(event["service"].get<std::string>() + " " + event["name"].get<std::string>());
+    }
+    std::filesystem::remove(EventFile::Path());
+    return events;
+  }
+
+  // Asks for a video; each answer is noted with the steps that it took.
+  void AskForVideo() {
+    MsgCenter::GAsObservable<bool>(ADS_REQUEST_REWARD_VIDEO)
+        .Subscribe([this, asked = Clock::Frame()](bool earned) {
+          answers.emplace_back(earned, Clock::Frame() - asked);
+        })
+        .DisposeTo(asking);
+  }
+
+  std::vector<std::pair<bool, int>> answers;
+  Disposables asking;
+};
+
+TEST_F(Services, EachEventGoesToAnalyticsAndThenToAttribution) {
+  EXPECT_THAT(NewEvents(),
+              ElementsAre("attribution launch", "analytics af_first_open", "attribution af_first_open",
+                          "analytics af_open", "attribution af_open", "analytics af_Login",
+                          "attribution af_Login", "analytics af_RoleLogin", "attribution af_RoleLogin"));
+  PlayUntil(TypeStateBattle::Win);
+  EXPECT_THAT(NewEvents(),
+              ElementsAre("analytics game_battle", "attribution game_battle", "analytics level_2",
+                          "analytics level_wave_3", "attribution level_2", "attribution level_wave_3"));
+}
+
+TEST_F(Services, EventFileStaysBounded) {
+  for (int i = 0; i < 1200; ++i) EventFile::Append("analytics", std::string(1000, 'x'), {});
+  for (const char* suffix : {"", ".1"}) {
+    EXPECT_LE(std::filesystem::file_size(EventFile::Path() + suffix), EventFile::kMaxBytes);
+  }
+}
+
+TEST_F(Services, EveryVideoRequestGetsOneAnswerFiveStepsAfterItsOutcome) {
+  AskForVideo();
+  game.Step(100);
+  player.batter.Swing();
+  game.Step(100);
+  EXPECT_TRUE(Driver::InLobby()) << "the card takes every touch";
+
+  AskForVideo();
+  game.Tap(AdCard::kCloseButton);
+  game.Step(10);
+
+  for (const auto supply : {LocalAds::Supply::NotReady, LocalAds::Supply::Failing}) {
+    Ads().supply = supply;
+    AskForVideo();
+    game.Step(10);
+  }
+  game.Step(300);
+  EXPECT_THAT(answers, ElementsAre(Pair(true, 185), Pair(false, 7), Pair(false, 5), Pair(false, 5)));
+}
+
+TEST_F(Services, InterstitialIsAnsweredWhenItClosesOrCannotBeHad) {
+  for (const auto& [supply, steps] : {std::pair{LocalAds::Supply::Plenty, 185}, {LocalAds::Supply::NotReady, 5}}) {
+    game.Step(2);
+    Ads().supply = supply;
+    bool over = false;
+    MsgCenter::GAsObservable(ADS_REQUEST_INTER_VIDEO).Subscribe([&] { over = true; }).DisposeTo(asking);
+    EXPECT_EQ(game.WaitUntil("its end", [&] { return over; }), steps);
+  }
+}
+
+TEST_F(Services, RemoteValuesOverwriteTheColumnsTheyFit) {
+  dynamic_cast<LocalRemoteValues&>(Runtime::Get<IRemoteValues>()).values = {
+      {"BATTLE_CIRCLE_R1", "30,40"}, {"EXTRA_GOLD", "lots"}, {"FIRE_HIT_DELAY", "0.25"},
+      {"PLAYER_HEALTH", "5"},        {"UNKNOWN", "1"}};
+  SDKRemoteConfig::Inst().ReConfig();
+  EXPECT_THAT(GlobalRemoteSetting::BATTLE_CIRCLE_R1_(), ElementsAre(30, 40));
+  EXPECT_EQ(GlobalRemoteSetting::EXTRA_GOLD_(), 0);
+  EXPECT_EQ(GlobalRemoteSetting::FIRE_HIT_DELAY_(), 0.25);
+  EXPECT_EQ(GlobalRemoteSetting::PLAYER_HEALTH_(), 5);
+}
+
+}  // namespace
+}  // namespace sweetspot
