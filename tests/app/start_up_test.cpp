@@ -1,8 +1,8 @@
 
 #include "app/game_manager.h"
 #include "game/player/save_format.h"
-#include "platform/scene/scene.h"
 #include "platform/scene/motion/clip_player.h"
+#include "platform/scene/scene.h"
 #include "scriptbridge/lua_module.h"
 #include "support/game_test.h"
 
@@ -27,13 +27,16 @@ TEST_F(StartUp, ModulesThenLoadingThenTheLobbyWithin150Steps) {
   game.Step();
   EXPECT_TRUE(GameManager::Inst().IsIn(TypeStateGame::Load));
 
-  game.WaitUntil("progress", [] { return Driver::Find("b_txt_load") && Driver::TextOf("b_txt_load").starts_with("Loading:Common("); });
+  game.WaitUntil("progress", [] {
+    return Driver::Find("b_txt_load") &&
+           Driver::TextOf("b_txt_load").starts_with("Loading:Common(");
+  });
   game.WaitForLobby();
   EXPECT_LE(Clock::Frame(), 150);
   EXPECT_THAT(messages.Frames(ADS_INIT), ElementsAre(Clock::Frame() - 1));
-  EXPECT_THAT(messages.Take(),
-              ElementsAre("game_start try game start!", "dot_game_first_open", "dot_game_open",
-                          "dot_game_login", "dot_game_role_login", "splash_native_hide", "ads_init"));
+  EXPECT_THAT(messages.Take(), ElementsAre("game_start try game start!", "dot_game_first_open",
+                                           "dot_game_open", "dot_game_login", "dot_game_role_login",
+                                           "splash_native_hide", "ads_init"));
   EXPECT_FALSE(game.Phone().Java().IsSplashShown());
   EXPECT_FALSE(Driver::Find("b_txt_load"));
 }
@@ -90,7 +93,8 @@ TEST(WholeRun, SameSeedAndTapsGiveTheSameGame) {
     ProxyPlayer::VOPlayer().level.Set(40);
     Player player(game);
     player.batter.timingError = 50ms;
-    player.PlayUntil("level 42", [] { return ProxyPlayer::VOPlayer().level.Value() == 42; }, 30'000);
+    player.PlayUntil(
+        "level 42", [] { return ProxyPlayer::VOPlayer().level.Value() == 42; }, 30'000);
     return std::pair(Clock::Frame(), SaveFormat::Encode(ProxyPlayer::VOPlayer()));
   };
   const auto first = play(5);
@@ -101,7 +105,8 @@ TEST(WholeRun, SameSeedAndTapsGiveTheSameGame) {
 TEST(WholeRun, PackageWithoutALoadingScreenQuitsWithAFailure) {
   LoggedErrors errors;
   const TempFolder folder;
-  std::filesystem::copy(PackageFolder(), folder / "package", std::filesystem::copy_options::recursive);
+  std::filesystem::copy(PackageFolder(), folder / "package",
+                        std::filesystem::copy_options::recursive);
   std::filesystem::remove(folder / "package/assets/Bundles/Android/fui/loading_fui.bytes.bytes");
   Driver game({.dataFolder = folder / "data", .packageFolder = folder / "package"});
   game.Step(20);

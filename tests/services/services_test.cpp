@@ -27,7 +27,8 @@ class Services : public GameTest {
       if (event["name"] != "launch") {
         EXPECT_EQ(event["params"]["uid"], game.Phone().UniqueId());
       }
-      events.push_back(event["service"].get<std::string>() + " " + event["name"].get<std::string>());
+      events.push_back(event["service"].get<std::string>() + " " +
+                       event["name"].get<std::string>());
     }
     std::filesystem::remove(EventFile::Path());
     return events;
@@ -47,14 +48,15 @@ class Services : public GameTest {
 };
 
 TEST_F(Services, EachEventGoesToAnalyticsAndThenToAttribution) {
-  EXPECT_THAT(NewEvents(),
-              ElementsAre("attribution launch", "analytics af_first_open", "attribution af_first_open",
-                          "analytics af_open", "attribution af_open", "analytics af_Login",
-                          "attribution af_Login", "analytics af_RoleLogin", "attribution af_RoleLogin"));
+  EXPECT_THAT(
+      NewEvents(),
+      ElementsAre("attribution launch", "analytics af_first_open", "attribution af_first_open",
+                  "analytics af_open", "attribution af_open", "analytics af_Login",
+                  "attribution af_Login", "analytics af_RoleLogin", "attribution af_RoleLogin"));
   PlayUntil(TypeStateBattle::Win);
-  EXPECT_THAT(NewEvents(),
-              ElementsAre("analytics game_battle", "attribution game_battle", "analytics level_2",
-                          "analytics level_wave_3", "attribution level_2", "attribution level_wave_3"));
+  EXPECT_THAT(NewEvents(), ElementsAre("analytics game_battle", "attribution game_battle",
+                                       "analytics level_2", "analytics level_wave_3",
+                                       "attribution level_2", "attribution level_wave_3"));
 }
 
 TEST_F(Services, EventFileStaysBounded) {
@@ -81,23 +83,30 @@ TEST_F(Services, EveryVideoRequestGetsOneAnswerFiveStepsAfterItsOutcome) {
     game.Step(10);
   }
   game.Step(300);
-  EXPECT_THAT(answers, ElementsAre(Pair(true, 185), Pair(false, 7), Pair(false, 5), Pair(false, 5)));
+  EXPECT_THAT(answers,
+              ElementsAre(Pair(true, 185), Pair(false, 7), Pair(false, 5), Pair(false, 5)));
 }
 
 TEST_F(Services, InterstitialIsAnsweredWhenItClosesOrCannotBeHad) {
-  for (const auto& [supply, steps] : {std::pair{LocalAds::Supply::Plenty, 185}, {LocalAds::Supply::NotReady, 5}}) {
+  for (const auto& [supply, steps] :
+       {std::pair{LocalAds::Supply::Plenty, 185}, {LocalAds::Supply::NotReady, 5}}) {
     game.Step(2);
     Ads().supply = supply;
     bool over = false;
-    MsgCenter::GAsObservable(ADS_REQUEST_INTER_VIDEO).Subscribe([&] { over = true; }).DisposeTo(asking);
+    MsgCenter::GAsObservable(ADS_REQUEST_INTER_VIDEO)
+        .Subscribe([&] { over = true; })
+        .DisposeTo(asking);
     EXPECT_EQ(game.WaitUntil("its end", [&] { return over; }), steps);
   }
 }
 
 TEST_F(Services, RemoteValuesOverwriteTheColumnsTheyFit) {
   dynamic_cast<LocalRemoteValues&>(Runtime::Get<IRemoteValues>()).values = {
-      {"BATTLE_CIRCLE_R1", "30,40"}, {"EXTRA_GOLD", "lots"}, {"FIRE_HIT_DELAY", "0.25"},
-      {"PLAYER_HEALTH", "5"},        {"UNKNOWN", "1"}};
+      {"BATTLE_CIRCLE_R1", "30,40"},
+      {"EXTRA_GOLD", "lots"},
+      {"FIRE_HIT_DELAY", "0.25"},
+      {"PLAYER_HEALTH", "5"},
+      {"UNKNOWN", "1"}};
   SDKRemoteConfig::Inst().ReConfig();
   EXPECT_THAT(GlobalRemoteSetting::BATTLE_CIRCLE_R1_(), ElementsAre(30, 40));
   EXPECT_EQ(GlobalRemoteSetting::EXTRA_GOLD_(), 0);

@@ -37,7 +37,9 @@ class GameTest : public testing::Test {
     return static_cast<Row&>(*Settings<Row>::GetInstance().Find(id));
   }
 
-  void PlayUntil(const std::function<bool()>& holds) { player.PlayUntil("the goal", holds, 20'000); }
+  void PlayUntil(const std::function<bool()>& holds) {
+    player.PlayUntil("the goal", holds, 20'000);
+  }
   void PlayUntil(TypeStateBattle state) {
     PlayUntil([state] { return Driver::IsIn(state); });
   }

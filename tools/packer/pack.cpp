@@ -1,8 +1,10 @@
 #include "packer/pack.h"
 
+#include "packer/models/pack_models.h"
 #include "packer/plain_files.h"
 #include "packer/screens/screens.h"
 #include "packer/sounds/sounds.h"
+#include "packer/table_checks.h"
 
 namespace sweetspot {
 namespace {
@@ -11,7 +13,8 @@ using Step = void (*)(const ContentFolder&, Package&);
 
 // Each step turns its own part of content/ into files and bundles of the package.
 constexpr Step kSteps[] = {
-    PackAppConfigs, PackVersion, PackTables, PackSounds, PackFonts, PackScreens,
+    PackAppConfigs, PackVersion, PackTables, PackSounds,
+    PackFonts,      PackScreens, PackModels, CheckTables,
 };
 
 }  // namespace

@@ -38,7 +38,8 @@ class Cells {
     const auto column = std::ranges::find_if(columns, [&](const SettingColumn& each) {
       return std::visit([&](const void* member) { return member == &cell; }, each.member);
     });
-    throw ContentFault(PathOf(Row::kFile), LineAndColumn(row_.row.line, column - columns.begin() + 1),
+    throw ContentFault(PathOf(Row::kFile),
+                       LineAndColumn(row_.row.line, column - columns.begin() + 1),
                        fmt::format("{0} {1}", column->name, problem));
   }
 
@@ -63,7 +64,8 @@ class Cells {
   }
 
   void NamesSound(const std::string& cell) const {
-    Require(package_.Has("Music/" + cell + ".mp3"), cell, fmt::format("names no sound: \"{0}\"", cell));
+    Require(package_.Has("Music/" + cell + ".mp3"), cell,
+            fmt::format("names no sound: \"{0}\"", cell));
   }
 
  private:
@@ -98,7 +100,8 @@ class Checks {
                                      TypeEffectCar::CRASH_EFFECTS.end());
     effects.insert(effects.end(), {TypeEffectCar::SMASH, GameParams::EFFECT_BALL_DISAPPEAR});
     for (const std::string& effect : effects) {
-      if (!package_.Has(effect + ".prefab")) throw ContentFault("models", "", "the game needs " + effect);
+      if (!package_.Has(effect + ".prefab"))
+        throw ContentFault("models", "", "the game needs " + effect);
     }
   }
 
@@ -159,7 +162,8 @@ class Checks {
   template <class Row>
   void Each(const auto& check) const {
     Settings<Row>& table = Settings<Row>::GetInstance();
-    for (const int id : table.Ids()) check(Cells<Row>(static_cast<Row&>(*table.Find(id)), package_));
+    for (const int id : table.Ids())
+      check(Cells<Row>(static_cast<Row&>(*table.Find(id)), package_));
   }
 
   // The shops find a skin by its place on the shelf, and record it by either id.

@@ -40,9 +40,8 @@ class Fight : public GameTest {
   }
 
   void WaitForPitch(int framesBeforeTheSweetSpot) {
-    game.WaitUntil("the ball", [=] {
-      return Batter::FramesToSweetSpot() == framesBeforeTheSweetSpot + 1;
-    });
+    game.WaitUntil("the ball",
+                   [=] { return Batter::FramesToSweetSpot() == framesBeforeTheSweetSpot + 1; });
     game.Step();
   }
 
@@ -56,12 +55,14 @@ class Fight : public GameTest {
     MessageLog ends;
     WaitForPitch(0);
     ends.Watch<MsgArg>(BATTLE_BALL_CURRNET_ROUTE_END);
-    game.WaitUntil("the fence", [&] { return !ends.Take().empty() && Batter::FramesToSweetSpot() != 0; });
+    game.WaitUntil("the fence",
+                   [&] { return !ends.Take().empty() && Batter::FramesToSweetSpot() != 0; });
   }
 
   int StepsToTheNextPitch() {
     const std::size_t fired = messages.Frames(BATTLE_BALL_FIRE).size();
-    return game.WaitUntil("a pitch", [&] { return messages.Frames(BATTLE_BALL_FIRE).size() > fired; });
+    return game.WaitUntil("a pitch",
+                          [&] { return messages.Frames(BATTLE_BALL_FIRE).size() > fired; });
   }
 
   static int Lives() { return Battle().life.Value(); }
@@ -82,9 +83,9 @@ TEST_F(Fight, TapIsJudgedInItsOwnStepAndTheHandlersHearItInOrder) {
   messages.Watch<float>(SCENE_SLOW_MOTION);
 
   Hit(TypeBallHit::Critical);
-  EXPECT_THAT(messages.Take(),
-              ElementsAre("scene_effect_hit_critcal", "scene_camera_shake", "scene_effect_hit_normal",
-                          "role_combo_change 1", "scene_slow_motion 0.01"));
+  EXPECT_THAT(messages.Take(), ElementsAre("scene_effect_hit_critcal", "scene_camera_shake",
+                                           "scene_effect_hit_normal", "role_combo_change 1",
+                                           "scene_slow_motion 0.01"));
   EXPECT_EQ(ScreenText("guanqia_zi"), "8");
   EXPECT_EQ(game.Phone().Vibrations(), 1);
   EXPECT_EQ(game.WaitUntil("full speed", [] { return Clock::TimeScale() == 1; }), 24);
@@ -122,7 +123,8 @@ TEST_F(Fight, MissedGoldBallCostsNoLife) {
 
 TEST_F(Fight, ThreeMissesPullTheCameraBackAndThenOfferAContinue) {
   StartLevel({});
-  for (const MsgId id : {SCENE_CAM_ZOOM_OUT_1, SCENE_CAM_ZOOM_OUT_2, SCENE_CRASH_FENCE}) messages.Watch(id);
+  for (const MsgId id : {SCENE_CAM_ZOOM_OUT_1, SCENE_CAM_ZOOM_OUT_2, SCENE_CRASH_FENCE})
+    messages.Watch(id);
   LetBallPass();
   EXPECT_EQ(StepsToTheNextPitch(), 84);
   LetBallPass();
@@ -194,9 +196,11 @@ TEST_F(Fight, GoldAndEnergyBallsPayAtOnceAndSendFiveCoinsToTheirCounter) {
 
   game.Step(88);
   const Vec3 counter = MsgCenter::G<Vec3>(BATTLE_UI_GET_GOLD_WORLD_POS);
-  EXPECT_EQ(std::ranges::count_if(Scene::Current().Roots(), [&](const SceneObject* object) {
-    return glm::distance(object->Position(), counter) < 0.3f;
-  }), 5);
+  EXPECT_EQ(std::ranges::count_if(Scene::Current().Roots(),
+                                  [&](const SceneObject* object) {
+                                    return glm::distance(object->Position(), counter) < 0.3f;
+                                  }),
+            5);
   game.Step();
   EXPECT_EQ(messages.Frames(BATTLE_EFFECT_CENTER_COMPLETE).size(), 1u);
 
@@ -208,7 +212,8 @@ TEST_F(Fight, GoldAndEnergyBallsPayAtOnceAndSendFiveCoinsToTheirCounter) {
 }
 
 TEST_F(Fight, GuidesOneAndTwoHoldTheBallForTheTapThatHitsIt) {
-  for (const auto& [guide, ball] : {std::pair{TypeBattleGuid::Normal, kNormalBall}, {TypeBattleGuid::Gold, kGoldBall}}) {
+  for (const auto& [guide, ball] :
+       {std::pair{TypeBattleGuid::Normal, kNormalBall}, {TypeBattleGuid::Gold, kGoldBall}}) {
     StartLevel({.balls = {ball}, .guide = guide});
     WaitForPitch(6);
     player.batter.Swing();

@@ -23,11 +23,13 @@ class Rendering : public DeviceTest {
   Rendering() {
     device.SetScreen({64, 96});
     SceneObject::Create().Add<Camera>().lens.background = kBlue;
-    Scene::Current().lighting = {.ambient = Color(0.25f), .sun = Color(0.5f), .sunDirection = kForward};
+    Scene::Current().lighting = {
+        .ambient = Color(0.25f), .sun = Color(0.5f), .sunDirection = kForward};
   }
 
   // A square of side 2 that faces -z.
-  static SceneObject& Square(const Vec3& position, const Color& color, const MaterialStyle& style = {}) {
+  static SceneObject& Square(const Vec3& position, const Color& color,
+                             const MaterialStyle& style = {}) {
     SceneObject& object = SceneObject::Create();
     object.SetLocalPosition(position);
     MeshView& view = object.Add<MeshView>();

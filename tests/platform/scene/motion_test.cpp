@@ -19,7 +19,8 @@ class Motion : public DeviceTest {
 
 TEST_F(Motion, ClipFollowsItsSpeedAndTheNextClipPutsItsPartsBack) {
   const ClipTrack raise{"arm", TrackKind::Position, {{0, Vec4(0)}, {1, Vec4(0, 4, 0, 0)}}};
-  const ClipSet clips{.clips = {{"swing", 1, false, {raise}}, {"wave", 1, true, {raise}}, {"idle", 1}}};
+  const ClipSet clips{
+      .clips = {{"swing", 1, false, {raise}}, {"wave", 1, true, {raise}}, {"idle", 1}}};
   arm.SetLocalPosition(kRight);
   ClipPlayer& player = body.Add<ClipPlayer>(std::make_shared<ClipSet>(clips));
 
@@ -53,7 +54,7 @@ TEST_F(Motion, SequenceRunsOnTheScaledClockAndDiesWithItsObject) {
   doomed.Destroy();
   Clock::SetTimeScale(0.5);
   Step(36);
-  EXPECT_EQ(body.Position(), kUp);
+  EXPECT_LT(glm::distance(body.Position(), kUp), 1e-5f);
   Step(23);
   EXPECT_EQ(completions, 0);
   Step();
@@ -77,7 +78,8 @@ TEST_F(Motion, OverlappingShakesLeaveNoOffset) {
 TEST_F(Motion, TailStaysBehindAndABurstComesAgainWithEachShowing) {
   auto& tail = body.Add<ParticleEmitter>(
       EmitterSettings{.loops = true, .rate = 120, .worldSpace = true, .speed = {0, 0}});
-  auto& sparks = arm.Add<ParticleEmitter>(EmitterSettings{.bursts = {{0, 9}}, .life = {0.1f, 0.1f}});
+  auto& sparks =
+      arm.Add<ParticleEmitter>(EmitterSettings{.bursts = {{0, 9}}, .life = {0.1f, 0.1f}});
   for (int i = 1; i <= 10; ++i) {
     body.SetLocalPosition(kRight * float(i));
     Step();

@@ -13,7 +13,8 @@ class Defeat : public GameTest {
   // One ball into level 5, and then out of lives.
   Defeat() {
     Record().level.Set(5);
-    PlayUntil([] { return Driver::IsIn(TypeStateBattle::Fight) && Battle().restBalls.Value() == 4; });
+    PlayUntil(
+        [] { return Driver::IsIn(TypeStateBattle::Fight) && Battle().restBalls.Value() == 4; });
     player.batter.swings = player.continues = false;
     PlayUntil(TypePanel::PanelContinue);
   }
@@ -37,7 +38,8 @@ TEST_F(Defeat, ContinueIsOfferedEachTimeAndTryAgainStartsTheLevelAfresh) {
   game.Tap("b_btn_no");
   game.WaitFor(TypePanel::PanelBattleLose);
   EXPECT_THAT(messages.Take(), ElementsAre("dot_fight_fail_show 5"));
-  EXPECT_EQ(Driver::TextOf("b_txt_lv0") + Driver::TextOf("b_txt_lv2") + Driver::TextOf("b_txt_lv4"), "357");
+  EXPECT_EQ(Driver::TextOf("b_txt_lv0") + Driver::TextOf("b_txt_lv2") + Driver::TextOf("b_txt_lv4"),
+            "357");
   game.Tap("b_btn_tryagain");
   game.WaitFor(TypeStateBattle::Fight);
   EXPECT_EQ(Battle().life.Value(), 3);
@@ -58,9 +60,10 @@ TEST_F(Defeat, LentRolePlaysOneTryAndIsGivenBackInTheLobby) {
 }
 
 TEST_F(Defeat, ShopAndRankListOpenOverTheLobbyAndNothingIsLentToWhoOwnsAll) {
-  for (int role = 2; role <= RoleSettings::GetInstance().Count(); ++role) Record().roleCfgIdS.Add(role);
-  for (const auto& [button, panel] : {std::pair{"b_btn_skin", TypePanel::PanelAwatarBig},
-                                      {"b_btn_rank", TypePanel::PanelRank}}) {
+  for (int role = 2; role <= RoleSettings::GetInstance().Count(); ++role)
+    Record().roleCfgIdS.Add(role);
+  for (const auto& [button, panel] :
+       {std::pair{"b_btn_skin", TypePanel::PanelAwatarBig}, {"b_btn_rank", TypePanel::PanelRank}}) {
     PlayUntil(TypePanel::PanelBattleLose);
     game.Step(60);
     EXPECT_FALSE(Driver::Reachable("b_btn_ads") || Driver::Find("b_txt_skinname"));

@@ -27,7 +27,8 @@ class Lobby : public GameTest {
 
   // The slot whose price is nearest to the pointer.
   static UI_ComSpinnerContent& SlotUnderThePointer() {
-    const auto distance = [pointer = Driver::Find("pointer")->GlobalBounds().Center()](Widget* slot) {
+    const auto distance = [pointer =
+                               Driver::Find("pointer")->GlobalBounds().Center()](Widget* slot) {
       const auto* content = dynamic_cast<UI_ComSpinnerContent*>(slot);
       return content ? glm::distance(content->b_txt_price->GlobalBounds().Center(), pointer) : 1e9f;
     };
@@ -76,7 +77,8 @@ TEST_F(Lobby, ButtonsComeWithLevelTwoCardsWithFullEnergyAndNoneWorkOnceABattleSt
 
   game.Step(60);
   std::vector<Vec2> buttons;
-  for (const char* name : {"b_btn_card", "b_btn_setting"}) buttons.push_back(Driver::Find(name)->GlobalBounds().Center());
+  for (const char* name : {"b_btn_card", "b_btn_setting"})
+    buttons.push_back(Driver::Find(name)->GlobalBounds().Center());
   player.batter.Swing();
   for (const Vec2 button : buttons) game.TapAt(button);
   EXPECT_FALSE(IsOpen(TypePanel::PanelCard) || IsOpen(TypePanel::PanelSettings));
@@ -97,7 +99,8 @@ TEST_F(Lobby, WheelPaysTheSlotThatStopsUnderThePointer) {
     EXPECT_EQ(SlotUnderThePointer().Rotation(), 30 * slot);
     EXPECT_EQ(SlotUnderThePointer().b_c_hint->Page(), 1);
     if (prize.type == 1) game.Tap("b_btn_get");
-    EXPECT_EQ(Purse(), prize.type == 1 ? std::pair(prize.gold, 0) : std::pair(0, prize.gold)) << slot;
+    EXPECT_EQ(Purse(), prize.type == 1 ? std::pair(prize.gold, 0) : std::pair(0, prize.gold))
+        << slot;
   }
 }
 
@@ -132,7 +135,8 @@ TEST_F(Lobby, ThreeCardsOfARoleWinItToWearButNotToOwn) {
 
 TEST_F(Lobby, VideoPaysForAFourthCardThatWinsOrEndsTheGame) {
   for (const auto& [fourth, outcome, wayOut] :
-       {std::tuple{"A", TypePanel::PanelUnlock, "b_btn_close"}, {"B", TypePanel::PanelCardStop, "b_btn_skip"}}) {
+       {std::tuple{"A", TypePanel::PanelUnlock, "b_btn_close"},
+        {"B", TypePanel::PanelCardStop, "b_btn_skip"}}) {
     DealCards();
     TurnCards("ABAA");
     EXPECT_EQ(Record().energy.Value(), 0) << "the fourth tap is not paid for";
@@ -154,7 +158,8 @@ TEST_F(Lobby, VideoPaysForAFourthCardThatWinsOrEndsTheGame) {
 TEST_F(Lobby, LastUnownedRoleIsDealtWithAnother) {
   for (const int role : {2, 3, 4, 5, 6, 7}) Record().roleCfgIdS.Add(role);
   DealCards();
-  const std::multiset<int> roles = {RoleOn(0), RoleOn(1), RoleOn(2), RoleOn(3), RoleOn(4), RoleOn(5)};
+  const std::multiset<int> roles = {RoleOn(0), RoleOn(1), RoleOn(2),
+                                    RoleOn(3), RoleOn(4), RoleOn(5)};
   EXPECT_EQ(roles.count(8), 3u);
 }
 

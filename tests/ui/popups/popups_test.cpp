@@ -16,7 +16,9 @@ class Popups : public GameTest {
     game.Step(60);
   }
 
-  static Container& Layer(std::string_view name) { return *UiRoot::Inst().FindChild<Container>(name); }
+  static Container& Layer(std::string_view name) {
+    return *UiRoot::Inst().FindChild<Container>(name);
+  }
 
   // From the bottom up: B for a blocker, P for a popup, h for a hidden one.
   static std::string Stack(std::string_view layer = "LayerPanel") {
@@ -84,7 +86,8 @@ TEST_F(Popups, AlertShowsItsButtonsDropsASecondAlertAndAnswersOnce) {
   EXPECT_THAT(pressed, ElementsAre(TypeAlertBtn::Yes));
 
   const Ref<TypeAlertBtn> answer;
-  const auto asking = GlobalHelper::StartCoroutine(GlobalHelper::AlertYesNoCoroutine(answer, "", "?"));
+  const auto asking =
+      GlobalHelper::StartCoroutine(GlobalHelper::AlertYesNoCoroutine(answer, "", "?"));
   game.Tap("b_btn_no");
   EXPECT_EQ(answer.Value(), TypeAlertBtn::No);
   EXPECT_FALSE(asking->IsRunning());
