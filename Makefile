@@ -3,7 +3,7 @@
 BIN := build/release/bin
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test shots bench check format packages clean
+.PHONY: run build test test-threads shots bench check format packages clean
 
 run: build
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY)$(findstring --headless,$(ARGS)),)
@@ -24,6 +24,11 @@ test: build check
 	$(BIN)/sweetspot --headless --frames 300 --data-dir build/smoke --screenshot build/smoke/lobby.png
 	$(BIN)/playtest campaign
 	build/sanitize/bin/playtest monkey --frames 30000 --package build/release/package
+
+test-threads: packages
+	cmake --preset threads
+	cmake --build --preset threads --target thread_tests
+	build/threads/bin/thread_tests
 
 shots: build
 	rm -rf build/shots

@@ -1,8 +1,11 @@
 #include "app/scenes.h"
 
 #include "app/game.h"
+#include "app/host/options.h"
 #include "framework/extras/extra_components.h"
 #include "game/stadium/game_components.h"
+#include "hotupdate/check/version_checker.h"
+#include "hotupdate/check/version_test.h"
 #include "hotupdate/version_runtime.h"
 #include "platform/scene/scene.h"
 #include "platform/vendors/local_ads.h"
@@ -46,7 +49,9 @@ void WireVendors() {
 void RegisterScenes(Scene& scene) {
   WireFloors();
   WireVendors();
+  Runtime::Get<VersionSetting>().update_root = Runtime::Get<Options>().updateRoot;
   scene.Register("Game", [] { SceneObject::Create("Game").Add<Game>(); });
+  scene.Register("VersionTest", [] { SceneObject::Create("VersionTest").Add<VersionTest>(); });
 }
 
 }  // namespace sweetspot

@@ -1,5 +1,6 @@
 #include "hotupdate/version_def.h"
 
+#include <sstream>
 #include <stdexcept>
 
 #include <pugixml.hpp>
@@ -43,6 +44,17 @@ pugi::xml_document LoadXmlDocFromStreamingAssets(std::string_view path) {
 
 pugi::xml_document LoadXmlDocFromFile(const std::string& path) {
   return ParseXml(Files::Read(path), path);
+}
+
+void SaveXmlDoc(const pugi::xml_document& document, const std::string& path) {
+  std::ostringstream text;
+  document.save(text, "  ", pugi::format_default | pugi::format_no_declaration);
+  Files::WriteAtomically(path, AsBytes(text.view()));
+}
+
+void CopyFileFromStreamingAssetsToPersistent(std::string_view streamingPath,
+                                             const std::string& persistentPath) {
+  Files::WriteAtomically(persistentPath, LoadBytesFromStreamingAssets(streamingPath));
 }
 
 bool IsMD5FileName(std::string_view fileName) {

@@ -42,6 +42,10 @@ bool IsStreamingFileExists(std::string_view path);
 Bytes LoadBytesFromStreamingAssets(std::string_view path);
 pugi::xml_document LoadXmlDocFromStreamingAssets(std::string_view path);
 pugi::xml_document LoadXmlDocFromFile(const std::string& path);
+// These replace their target atomically.
+void SaveXmlDoc(const pugi::xml_document& document, const std::string& path);
+void CopyFileFromStreamingAssetsToPersistent(std::string_view streamingPath,
+                                             const std::string& persistentPath);
 
 // Whether the name ends in an underscore and as many characters as an MD5 has.
 bool IsMD5FileName(std::string_view fileName);

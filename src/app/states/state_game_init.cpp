@@ -16,6 +16,7 @@
 #include "services/ads/sdk_ad_mob.h"
 #include "services/analytics/sdk_analytics.h"
 #include "services/analytics/sdk_apps_flyer.h"
+#include "services/net/gateway_manager.h"
 #include "services/splash_manager.h"
 #include "ui/popups/popup_alert_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -51,6 +52,7 @@ void StateGameInit::InitOnlyOnce() {
   PopupAlertManager::Inst().Init(ViewManager::Inst());
   ResLoadMsgManager::Inst().Init(ResLoadHelper::Inst());
   ResManager::Inst().PreInit();
+  GatewayManager::Inst().PreInit();
 
   Device& device = Runtime::Get<Device>();
   device.SetTargetFrameRate(GameParams::FPS);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/singleton.h"
+#include "framework/timing/refresh_manager.h"
+#include "platform/core/event.h"
+#include "services/net/zv_socket.h"
+
+namespace sweetspot {
+
+// Hears messages on the main thread. It must be unregistered before it is destroyed.
+class INetHandler {
+ public:
+  virtual void OnNetMessage(int msgId, ByteView msgBody) = 0;
+  virtual std::vector<int> HandleMsgIds() const = 0;
+
+ protected:
+  ~INetHandler() = default;
+};
+
+// The game's connection to a server: queues what arrives and hands it out step by step. Handlers
+// run without the queue's lock, so they may call anything here.
+class SocketManager final : public Singleton<SocketManager>,
+                            public IRefresh,
+                            public ISocketHandler {
+ public:
+  static constexpr int WARNING_MSG_COUNT = 10;
+
+  void OnShutdown() { Disconnect(); }
+
+  // Drops an earlier connection and whatever is still queued.
+  void Connect(std::string host, int port);
+  // Does nothing without an earlier Connect; otherwise queues `data`, if given.
+  void Disconnect(std::optional<SocketData> data = {});
+  // Takes a whole frame; see FrameReader.
+  void SendMessage(Bytes data) { socketClient_.SendMessage(std::move(data)); }
+  void SetMaxFrameLength(std::int32_t length) { socketClient_.SetMaxFrameLength(length); }
+
+  // Without ids, for the handler's own. An id that it already has ends the list with an error.
+  void RegistNetMessages(INetHandler& handler, const std::optional<std::vector<int>>& msgIds = {});
+  void UnRegistNetMessages(INetHandler& handler, const std::vector<int>& msgIds);
+
+  int MsgCount() const;
+  // Handles one item, and WARNING_MSG_COUNT more when more than that many are left behind it.
+  void Refresh(float interval) override;
+  void HandleSocket(SocketData socketData) override;
+
+  Event<SocketStatus> socketEvent;
+
+ private:
+  std::optional<SocketData> Dequeue();
+  void HandleMsg(const std::optional<SocketData>& item);
+
+  mutable std::mutex mutex_;
+  std::deque<SocketData> recMsgs_;
+  std::map<int, std::vector<INetHandler*>> netHandlerDict_;
+  bool started_ = false;
+  ZvSocket socketClient_{*this};
+};
+
+}  // namespace sweetspot

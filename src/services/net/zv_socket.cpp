@@ -1,0 +1,213 @@
+#include "services/net/zv_socket.h"
+
+#include <array>
+#include <deque>
+#include <exception>
+#include <thread>
+#include <utility>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+
+#include "framework/log.h"
+
+namespace sweetspot {
+
+using asio::ip::tcp;
+
+// One attempt to connect and what follows it. Its private operations run on its thread.
+class ZvSocket::Connection {
+ public:
+  Connection(ZvSocket& owner, SocketInfo server) : owner_(owner), frames_(owner.maxFrameLength_) {
+    asio::post(io_, [this, server = std::move(server)] { Resolve(server); });
+    thread_ = std::jthread([this] { io_.run(); });
+  }
+
+  // Queued behind the frames that were sent, so that these go out first.
+  ~Connection() {
+    asio::post(io_, [this] { Shut(); });
+  }
+
+  bool IsConnected() const { return connected_; }
+
+  void Send(Bytes frame) {
+    asio::post(io_, [this, frame = std::move(frame)]() mutable {
+      outbox_.push_back(std::move(frame));
+      if (outbox_.size() == 1) Flush();
+    });
+  }
+
+ private:
+  void Resolve(const SocketInfo& server) {
+    LogW::Info("network", MAX_READ);
+    if (!std::in_range<asio::ip::port_type>(server.port)) return OnConnectError("no such port");
+    Deadline(TIMEOUT_CONNECT, [this] {
+      LogW::Info("network", "socket连接超时");
+      Fail(SocketStatus::ConnectError);
+    });
+    resolver_.async_resolve(server.host, std::to_string(server.port),
+                            [this](asio::error_code error, tcp::resolver::results_type found) {
+                              addresses_.assign(found.begin(), found.end());
+                              TryNextAddress(error);
+                            });
+  }
+
+  void TryNextAddress(asio::error_code error) {
+    if (shut_) return;
+    if (addresses_.empty()) return OnConnectError(error.message());
+    const tcp::endpoint address = addresses_.front();
+    addresses_.pop_front();
+
+    socket_.close(error);
+    socket_.open(address.protocol(), error);
+    if (!error) socket_.set_option(tcp::no_delay(true), error);
+    if (!error) socket_.set_option(tcp::socket::receive_buffer_size(MAX_READ), error);
+    if (!error) socket_.non_blocking(true, error);
+    if (error) return TryNextAddress(error);
+    socket_.async_connect(address, [this](asio::error_code result) {
+      if (result || shut_) return TryNextAddress(result);
+      OnConnect();
+    });
+  }
+
+  void OnConnectError(const std::string& reason) {
+    LogW::Info("network", "socket连接异常: " + reason);
+    Fail(SocketStatus::ConnectError);
+  }
+
+  void OnConnect() {
+    LiftDeadline();
+    connected_ = true;
+    owner_.Report({.status = SocketStatus::Connected});
+    Read();
+  }
+
+  void Read() {
+    socket_.async_read_some(asio::buffer(byteBuffer_),
+                            [this](asio::error_code error, std::size_t count) {
+                              if (!shut_) OnRead(error, count);
+                            });
+  }
+
+  void OnRead(asio::error_code error, std::size_t count) {
+    try {
+      OnRead2(error, count);
+    } catch (const std::exception& exception) {
+      LogW::Info("network socket收取数据异常: {0}", exception.what());
+      Fail(SocketStatus::Disconnect);
+    }
+  }
+
+  void OnRead2(asio::error_code error, std::size_t count) {
+    if (error == asio::error::eof) {
+      LogW::Info("network socket收到字节小于1");
+      return Fail(SocketStatus::Disconnect);
+    }
+    if (error) throw asio::system_error(error);
+    frames_.Append(ByteView(byteBuffer_).first(count));
+    while (auto message = frames_.Next()) owner_.handler_.HandleSocket(std::move(*message));
+    Read();
+  }
+
+  // Writes as much as the system takes now, and comes back for the rest.
+  void Flush() {
+    if (shut_) return;
+    LiftDeadline();
+    while (!outbox_.empty()) {
+      asio::error_code error;
+      sent_ += socket_.write_some(asio::buffer(outbox_.front()) + sent_, error);
+      if (error == asio::error::would_block) {
+        Deadline(kSendTimeout, [this] { OnWriteError(asio::error::timed_out); });
+        return socket_.async_wait(tcp::socket::wait_write, [this](asio::error_code) { Flush(); });
+      }
+      if (error) return OnWriteError(error);
+      if (sent_ < outbox_.front().size()) continue;
+      outbox_.pop_front();
+      sent_ = 0;
+    }
+  }
+
+  // Nothing can follow half a frame, so the connection ends.
+  void OnWriteError(asio::error_code error) {
+    LogW::Error("network", "OnWrite--->>>" + error.message());
+    Fail(SocketStatus::Disconnect);
+  }
+
+  template <class Callback>
+  void Deadline(std::chrono::milliseconds time, Callback onPassed) {
+    timer_.expires_after(time);
+    timer_.async_wait([this, onPassed](asio::error_code) {
+      // A wait that had already ended cannot be cancelled, so the timer itself is asked.
+      if (timer_.expiry() <= asio::steady_timer::clock_type::now()) onPassed();
+    });
+  }
+
+  void LiftDeadline() { timer_.expires_at(asio::steady_timer::time_point::max()); }
+
+  void Fail(SocketStatus status) {
+    owner_.Report({.status = status});
+    Shut();
+  }
+
+  // Ends every wait, and with that the thread.
+  void Shut() {
+    shut_ = true;
+    LiftDeadline();
+    resolver_.cancel();
+    asio::error_code ignored;
+    socket_.close(ignored);
+  }
+
+  ZvSocket& owner_;
+  asio::io_context io_;
+  tcp::resolver resolver_{io_};
+  tcp::socket socket_{io_};
+  asio::steady_timer timer_{io_};
+  std::deque<tcp::endpoint> addresses_;
+  std::array<std::uint8_t, MAX_READ> byteBuffer_{};
+  FrameReader frames_;
+  std::deque<Bytes> outbox_;
+  // Of the outbox's first frame.
+  std::size_t sent_ = 0;
+  std::atomic<bool> connected_ = false;
+  bool shut_ = false;
+  // Last, so that it is joined before anything that it uses is destroyed.
+  std::jthread thread_;
+};
+
+ZvSocket::ZvSocket(ISocketHandler& handler) : handler_(handler) {}
+
+ZvSocket::~ZvSocket() = default;
+
+void ZvSocket::Connect(SocketInfo server) {
+  Close();
+  connection_ = std::make_unique<Connection>(*this, std::move(server));
+}
+
+void ZvSocket::Close(std::optional<SocketData> data) {
+  connection_.reset();
+  if (data) Report(std::move(*data));
+}
+
+void ZvSocket::SendMessage(Bytes frame) {
+  const SocketStatus status = status_;
+  if (status == SocketStatus::Disconnect || status == SocketStatus::ConnectError) return;
+  if (connection_ && connection_->IsConnected()) return connection_->Send(std::move(frame));
+  LogW::Error("network", "socket未连接上,发送数据失败!");
+  Close(SocketData{.status = SocketStatus::Disconnect});
+}
+
+void ZvSocket::PrintPackage(ByteView bytes) {
+  std::string text = "###### net_receive_msg ######";
+  for (const std::uint8_t byte : bytes) text += std::to_string(byte) + "/";
+  LogW::Error("network", text);
+}
+
+void ZvSocket::Report(SocketData data) {
+  status_ = data.status;
+  handler_.HandleSocket(std::move(data));
+}
+
+}  // namespace sweetspot

@@ -1,0 +1,276 @@
+#include "hotupdate/check/version_checker.h"
+
+#include <fstream>
+#include <thread>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "hotupdate/version_runtime.h"
+#include "platform/io/files.h"
+#include "platform/io/md5.h"
+#include "support/device_test.h"
+#include "support/step_until.h"
+#include "support/web_server.h"
+
+namespace sweetspot {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using Status = EClientStatus;
+
+struct Resource {
+  std::string Md5() const { return Md5::Of(AsBytes(content)); }
+  std::string Name() const { return file + "_" + Md5(); }
+  std::string Entry() const {
+    return fmt::format(R"(<Res file="{}" size="{}" md5="{}"/>)", file, content.size(), Md5());
+  }
+
+  std::string file;
+  std::string content;
+};
+
+std::string Index(const std::string& entries) {
+  return "<Root><Resources>" + entries + "</Resources></Root>";
+}
+
+std::string VersionFile(const std::string& app, const std::string& res,
+                        const std::string& more = "") {
+  return fmt::format(R"(<Upgrade app_version="{}" res_version="{}" {}/>)", app, res, more);
+}
+
+// A device with application 1.1 and resources 5, which can be restarted, and its update server.
+class HotUpdate : protected TestFolders, public testing::Test {
+ protected:
+  HotUpdate() {
+    BuildIn("version.xml", VersionFile("1.1", "5"));
+    BuildIn("res_index.xml", Index(kept.Entry() + Resource{bat.file, "old"}.Entry()));
+    BuildIn(kept.Name(), kept.content);
+    PublishVersion(VersionFile("1.0", "6"));
+    server.Serve("/res_index.xml", {Index(bat.Entry() + kept.Entry() + ball.Entry())});
+    for (const Resource& resource : {bat, ball}) {
+      server.Serve("/" + resource.Name(), {resource.content});
+    }
+    Restart(server.Url());
+  }
+
+  void BuildIn(const std::string& name, const std::string& content) {
+    Files::CreateFolders(ownPackage / "assets");
+    std::ofstream(ownPackage / "assets" / name) << content;
+  }
+
+  void PublishVersion(const std::string& text) {
+    std::string prefix;
+    for (const int shift : {0, 8, 16, 24}) prefix += static_cast<char>(text.size() >> shift);
+    server.Serve("/version.xml", {prefix + text});
+  }
+
+  void Restart(const std::string& root) {
+    runtime.emplace();
+    Runtime::Provide<Device, HeadlessDevice>(DeviceSetup{dataFolder.Path(), ownPackage.Path()});
+    Runtime::Get<VersionSetting>().update_root = root;
+  }
+
+  static RoutineHandle Start(Routine routine) {
+    return Runtime::Get<RoutineHost>().Start(std::move(routine));
+  }
+  Status Finish(Routine routine) {
+    const RoutineHandle run = Start(std::move(routine));
+    StepUntil([&] { return !run.IsRunning(); });
+    return record->status;
+  }
+  Status Check() { return Finish(VersionChecker::Inst().CheckUpgrade(record)); }
+  Status Update(VersionChecker::OnProgress onProgress = {}) {
+    return Finish(VersionChecker::Inst().UpdateResource(record, std::move(onProgress)));
+  }
+
+  // Quits and starts again while the ball is half downloaded and the server has gone silent.
+  void InterruptBall() {
+    server.Serve("/" + ball.Name(), {.body = ball.content, .stallAfter = 15'000});
+    ASSERT_EQ(Check(), Status::NeedResources);
+    Start(VersionChecker::Inst().UpdateResource(record));
+    StepUntil([&] { return record->currentFileDownloadedSize == 15'000; });
+    Restart(server.Url());
+    server.Serve("/" + ball.Name(), {ball.content});
+  }
+
+  std::vector<std::string> Wanted() const {
+    std::vector<std::string> files;
+    for (const ResEntry& entry : record->diffResEle) files.push_back(entry.file);
+    return files;
+  }
+  std::string Stored(const std::string& name) const { return Files::ReadText(dataFolder / name); }
+  bool HasResVersion(const std::string& version) const {
+    return Stored("Upgrade/client_verion.xml").find("res_version=\"" + version + "\"") !=
+           std::string::npos;
+  }
+
+  const Resource kept{"kept.txt", "as it was"};
+  const Resource bat{"Bundles/bat #1.bytes", "maple"};
+  const Resource ball{"ball.bytes", std::string(15'000, 'a') + std::string(25'000, 'b')};
+  LoggedErrors errors;
+  WebServer server;
+  const VersionChecker::Record record = std::make_shared<VOUpgrade>();
+  std::optional<Runtime> runtime;
+};
+
+TEST_F(HotUpdate, ChangedFilesAreFoundDownloadedAndRemembered) {
+  ASSERT_EQ(Check(), Status::NeedResources);
+  EXPECT_THAT(Wanted(), ElementsAre(bat.file, ball.file));
+  EXPECT_EQ(record->downloadSize, 40'005);
+
+  std::string progress;
+  EXPECT_EQ(Update([&, main = std::this_thread::get_id()](const VOUpgrade& now) {
+              EXPECT_NE(std::this_thread::get_id(), main);
+              progress =
+                  fmt::format("{} {} {}/{}", now.downloadFileNum, now.currentFileName,
+                              now.currentFileDownloadedSize.load(), now.currentFileTotalSize);
+            }),
+            Status::OK);
+  EXPECT_EQ(progress, "1 ball.bytes 40000/40000");
+  EXPECT_EQ(record->downloadFileNum, 2);
+  EXPECT_EQ(Stored(bat.Name()), bat.content);
+  EXPECT_EQ(VersionRuntime::Inst().DictMD5().at(bat.file), bat.Md5());
+  EXPECT_TRUE(HasResVersion("6"));
+
+  Restart(server.Url());
+  PublishVersion(VersionFile("1.0", "7"));
+  EXPECT_EQ(Check(), Status::OK);
+  EXPECT_TRUE(HasResVersion("7"));
+
+  std::filesystem::remove(dataFolder / ball.Name());
+  EXPECT_EQ(Check(), Status::OK);  // equal versions compare no files
+  PublishVersion(VersionFile("1.0", "8"));
+  EXPECT_EQ(Check(), Status::NeedResources);
+  EXPECT_THAT(Wanted(), ElementsAre(ball.file));
+}
+
+TEST_F(HotUpdate, OldClientIsSentForANewOneWhichStartsFromItsOwnFiles) {
+  PublishVersion(VersionFile("1.10", "6", R"(updateUrl="shop" updateMD5="sum" notice=" Hi ")"));
+  EXPECT_EQ(Check(), Status::NeedNewClient);
+  EXPECT_EQ(record->clientUrl + record->clientMD5 + record->notice, "shopsumHi");
+  EXPECT_EQ(Update(), Status::NeedNewClient);
+
+  BuildIn("version.xml", VersionFile("1.10", "9"));
+  BuildIn("res_index.xml", Index(ball.Entry()));
+  Restart(server.Url());
+  EXPECT_EQ(Check(), Status::OK);
+  EXPECT_TRUE(HasResVersion("9"));
+  EXPECT_EQ(Stored("Upgrade/cri.xml"), Index(ball.Entry()));
+}
+
+TEST_F(HotUpdate, NextRunResumesTheInterruptedFileFirst) {
+  InterruptBall();
+  std::filesystem::remove(dataFolder / bat.Name());
+  ASSERT_EQ(Check(), Status::NeedResources);
+  const std::size_t before = server.Requests().size();
+  EXPECT_EQ(Update(), Status::OK);
+  EXPECT_EQ(server.Requests().at(before + 1).range, "bytes=15000-");
+  EXPECT_TRUE(Stored(ball.Name()) == ball.content);
+  EXPECT_THAT(Stored("Upgrade/cri.xml"), Not(HasSubstr("Downloading")));
+}
+
+TEST_F(HotUpdate, HalfOfAFileThatIsNoLongerWantedIsThrownAway) {
+  InterruptBall();
+  const Resource newer{ball.file, "cork"};
+  server.Serve("/res_index.xml", {Index(newer.Entry())});
+  server.Serve("/" + newer.Name(), {newer.content});
+  Check();
+  EXPECT_EQ(Update(), Status::OK);
+  EXPECT_EQ(Stored(newer.Name()), "cork");
+}
+
+TEST_F(HotUpdate, CorruptFileStopsTheUpdateButKeepsTheFilesBeforeIt) {
+  server.Serve("/" + ball.Name(), {"corrupt"});
+  Check();
+  EXPECT_EQ(Update(), Status::NeedResources);
+  EXPECT_FALSE(Files::Exists(dataFolder / ball.Name()));
+  EXPECT_TRUE(HasResVersion("5"));
+
+  server.Serve("/" + ball.Name(), {ball.content});
+  Check();
+  EXPECT_THAT(Wanted(), ElementsAre(ball.file));
+  EXPECT_EQ(Update(), Status::OK);
+}
+
+TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
+  const std::string md5 = bat.Md5();
+  const std::pair<std::string, std::string> entries[] = {
+      {"../out", md5}, {"a/../../out", md5},       {"/tmp/out", md5},
+      {"a\\b", md5},   {"a' or '1", md5},          {"a", "/../../" + md5.substr(7)},
+      {"a", ""},       {"a", std::string(32, 'A')}};
+  for (const auto& [file, sum] : entries) {
+    SCOPED_TRACE(file + " " + sum);
+    server.Serve("/res_index.xml",
+                 {Index(bat.Entry() + fmt::format(R"(<Res file="{}" md5="{}"/>)", file, sum))});
+    EXPECT_EQ(Check(), Status::Error);
+    EXPECT_EQ(errors.Take("unsafe entry"), 1);
+    EXPECT_EQ(Update(), Status::Error);
+    EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
+  }
+}
+
+TEST_F(HotUpdate, FaultyServerIsAnErrorThoughAnEarlierIndexIsAtHand) {
+  const std::string local = "file://" + (ownPackage / "assets/res_index.xml").string();
+  const auto indexAt = [](const std::string& url) {
+    return VersionFile("1.0", "6", "riUrl=\"" + url + "\"");
+  };
+  server.Serve("/away", {.status = 302, .headers = {{"Location", local}}});
+  server.Serve("/page", {"<html/>"});
+  server.Serve("/elsewhere", {Index(ball.Entry())});
+  const std::pair<std::string, int> versionsAndErrors[] = {
+      {indexAt(server.Url("/missing")), 0},
+      {indexAt(local), 0},
+      {indexAt(server.Url("/away")), 0},
+      {indexAt(server.Url("/page")), 1},
+      {VersionFile("1.0", "6", "riMD5=\"" + bat.Md5() + "\""), 0},
+      {VersionFile("1.0", "six"), 1},
+      {"<Other/>", 1},
+      {"<Upgr", 1}};
+  for (const auto& [version, logged] : versionsAndErrors) {
+    SCOPED_TRACE(version);
+    PublishVersion(indexAt(server.Url("/elsewhere")));
+    EXPECT_EQ(Check(), Status::NeedResources);
+    PublishVersion(version);
+    EXPECT_EQ(Check(), Status::Error);
+    EXPECT_EQ(errors.Take(""), logged);
+    EXPECT_TRUE(HasResVersion("5"));
+  }
+}
+
+TEST_F(HotUpdate, NoServerOrAnUntrustedOneIsAnError) {
+  const WebServer stranger(WebServer::Scheme::Https);
+  for (const std::string& root : {std::string(), stranger.Url()}) {
+    Restart(root);
+    EXPECT_EQ(Check(), Status::Error);
+  }
+  EXPECT_TRUE(stranger.Requests().empty());
+}
+
+TEST_F(HotUpdate, MissingBuiltInFilesAreAnErrorBeforeAnyRequest) {
+  std::filesystem::remove_all(ownPackage / "assets");
+  EXPECT_EQ(Check(), Status::Error);
+  BuildIn("version.xml", VersionFile("1.1", "5"));
+  EXPECT_EQ(Check(), Status::Error);
+  EXPECT_EQ(errors.Take("CRI is not exist."), 1);
+  EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(HotUpdate, ChecksTakeTurnsEvenWhenOneIsStopped) {
+  const auto other = std::make_shared<VOUpgrade>();
+  Start(VersionChecker::Inst().CheckUpgrade(other)).Stop();
+  Start(VersionChecker::Inst().CheckUpgrade(other));
+  EXPECT_EQ(Check(), Status::NeedResources);
+  EXPECT_EQ(other->status, Status::NeedResources);
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 12u);
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_THAT(requests[i].target, HasSubstr(i % 4 < 2 ? "version.xml" : "res_index.xml"));
+  }
+}
+
+}  // namespace
+}  // namespace sweetspot
