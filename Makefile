@@ -23,6 +23,7 @@ test: build check
 	ctest --preset sanitize --parallel $$(nproc)
 	$(BIN)/sweetspot --headless --frames 300 --data-dir build/smoke --screenshot build/smoke/lobby.png
 	$(BIN)/playtest campaign
+	$(BIN)/playtest kills --times 20
 	build/sanitize/bin/playtest monkey --frames 30000 --package build/release/package
 
 test-threads: packages
@@ -37,6 +38,7 @@ shots: build
 bench: build
 	cmake --build --preset release --target bench
 	$(BIN)/bench $(ARGS)
+	$(BIN)/playtest campaign
 
 check: packages
 	@clang-format --dry-run --Werror $(SOURCES)

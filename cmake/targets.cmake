@@ -2,10 +2,6 @@
 function(sweetspot_sources result folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(NOT sources)
-    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
-    set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
-  endif()
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
@@ -22,9 +18,6 @@ endfunction()
 
 # The program `name` in bin/, made of the library's main.cpp and the library.
 function(sweetspot_program name library)
-  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${library}/main.cpp)
-    return()
-  endif()
   add_executable(${name}_program ${library}/main.cpp)
   set_target_properties(${name}_program PROPERTIES OUTPUT_NAME ${name})
   target_link_libraries(${name}_program PRIVATE ${library})

@@ -34,8 +34,9 @@ TEST_F(StartUp, ModulesThenLoadingThenTheLobbyWithin150Steps) {
   game.WaitForLobby();
   EXPECT_LE(Clock::Frame(), 150);
   EXPECT_THAT(messages.Frames(ADS_INIT), ElementsAre(Clock::Frame() - 1));
-  EXPECT_THAT(messages.Take(), ElementsAre("game_start try game start!", "dot_game_first_open",
-                                           "dot_game_open", "dot_game_login", "dot_game_role_login",
+  // The game hears of its start before this test does, and reports the opening from within.
+  EXPECT_THAT(messages.Take(), ElementsAre("dot_game_first_open", "dot_game_open", "dot_game_login",
+                                           "dot_game_role_login", "game_start try game start!",
                                            "splash_native_hide", "ads_init"));
   EXPECT_FALSE(game.Phone().Java().IsSplashShown());
   EXPECT_FALSE(Driver::Find("b_txt_load"));

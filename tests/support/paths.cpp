@@ -1,25 +1,9 @@
 #include "support/paths.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <string>
-#include <system_error>
-
 namespace sweetspot {
 
 std::filesystem::path SourceFolder() { return SOURCE_FOLDER; }
 
 std::filesystem::path PackageFolder() { return PACKAGE_FOLDER; }
-
-TempFolder::TempFolder() {
-  std::string name = std::filesystem::temp_directory_path() / "sweetspot-XXXXXX";
-  if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
-  path_ = name;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 }  // namespace sweetspot

@@ -2,26 +2,13 @@
 
 #include <filesystem>
 
+#include "scratch/temp_folder.h"
+
 namespace sweetspot {
 
 // The repository's root.
 std::filesystem::path SourceFolder();
 // The application package that the build has made.
 std::filesystem::path PackageFolder();
-
-// A fresh folder that goes away with this value.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace sweetspot

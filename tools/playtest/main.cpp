@@ -1,10 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "platform/device/folders.h"
 #include "playtest/runs.h"
+#include "scratch/temp_folder.h"
 
 int main(int argc, char** argv) {
   using namespace sweetspot;
@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   std::string size = "640x960";
   std::string folder;
   std::int64_t frames = 100'000;
+  int times = 200;
   int errorMilliseconds = 40;
   int players = 10;
   bool firstLevelOnly = false;
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   const auto* campaign = app.add_subcommand("campaign", "Plays through level 99 and past it");
   auto* monkey = app.add_subcommand("monkey", "Touches at random");
   monkey->add_option("--frames", frames, "For this many steps");
+  auto* kills = app.add_subcommand("kills", "Kills the game at random moments and reads its save");
+  kills->add_option("--times", times, "This often");
   auto* difficulty = app.add_subcommand("difficulty", "Measures how hard the levels are");
   difficulty->add_option("--error", errorMilliseconds, "The timing's standard deviation in ms");
   difficulty->add_option("--players", players)->check(CLI::PositiveNumber);
@@ -33,22 +36,18 @@ int main(int argc, char** argv) {
   shots->add_flag("--first-level", firstLevelOnly, "Only of the first level");
   CLI11_PARSE(app, argc, argv);
 
-  options.dataFolder = std::filesystem::temp_directory_path() / "sweetspot-playtest-XXXXXX";
-  if (!mkdtemp(options.dataFolder.data())) {
-    std::cerr << "playtest: cannot make " << options.dataFolder << '\n';
-    return EXIT_FAILURE;
-  }
-  int exitCode = EXIT_SUCCESS;
   try {
+    const TempFolder dataFolder;
+    options.dataFolder = dataFolder.Path();
     options.screen = ScreenSize::Parse(size);
     if (*campaign) Runs::Campaign(options);
     if (*monkey) Runs::Monkey(options, frames);
+    if (*kills) Runs::Kills(options, times);
     if (*difficulty) Runs::Difficulty(options, errorMilliseconds * 1ms, players);
     if (*shots) Runs::Shots(options, folder, firstLevelOnly);
+    return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     std::cerr << "playtest: " << failure.what() << '\n';
-    exitCode = EXIT_FAILURE;
+    return EXIT_FAILURE;
   }
-  std::filesystem::remove_all(options.dataFolder);
-  return exitCode;
 }

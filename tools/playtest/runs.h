@@ -14,6 +14,8 @@ namespace sweetspot::Runs {
 void Campaign(const Options& options);
 // Taps, drags, resizes, pauses and restarts at random; now and then a player must be able to go on.
 void Monkey(const Options& options, std::int64_t frames);
+// Sends SIGKILL to a playing game, again and again: its save must load and never be an older one.
+void Kills(const Options& options, int times);
 // A table of how hard the levels are for players with that timing error.
 void Difficulty(const Options& options, Seconds timingError, int players);
 // Pictures of every screen and key moment, or of the first level alone.

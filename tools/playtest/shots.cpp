@@ -86,11 +86,11 @@ class Photographer {
     player_.batter.Swing();
     Shoot("car_smash", 5);
     driver_.WaitFor(TypePanel::PanelFailedCar);
-    Shoot("car_failed", 30);
+    Shoot("car_failed", 70);
     driver_.Tap("b_btn_ads");
     driver_.Step(200);
     PlayUntil([] { return Driver::Battle().carHpNow.Value() == 0; });
-    Shoot("car_explosion", 48);
+    Shoot("car_explosion", 42);
     driver_.WaitFor(TypePanel::PanelRewardCar);
     Shoot("car_reward", 30);
   }
@@ -141,6 +141,7 @@ class Photographer {
     Shoot("wheel_prize", 20);
     PlayUntil([] { return !GlobalHelper::IsPanelOpen(TypePanel::PanelLottery); });
 
+    driver_.Step(90);
     PlayCards("cards_won", {true, true, true});
     driver_.Tap("b_btn_close");
     PlayCards("cards_failed", {true, false, true});
