@@ -14,35 +14,22 @@
 namespace sweetspot {
 namespace {
 
-// A requester that answers through a stream, with what `convert` makes of the resource.
-template <class T>
+// A requester that answers through a stream.
 class RxNeedResource final : public INeedResource {
  public:
-  using Convert = std::function<T(const std::shared_ptr<Asset>&)>;
-
-  static Stream<T> Request(const std::string& url, ResLoadType type, Convert convert) {
-    const auto requester = std::make_shared<RxNeedResource>(std::move(convert));
-    if (const auto cached = ResManager::Inst().GetRes(url, type, requester)) {
-      requester->Deliver(cached);
-    }
-    return requester->subject_.DelayFrames(1);
-  }
-
-  explicit RxNeedResource(Convert convert) : convert_(std::move(convert)) {}
-
   void OnLoaded(const IResLoadMsg& msg) override { Deliver(msg.Resource()); }
   void OnError(const IResLoadMsg& msg) override {
     subject_.Error(std::make_exception_ptr(std::runtime_error("load res " + msg.URL() + "error")));
   }
 
- private:
   void Deliver(const std::shared_ptr<Asset>& resource) {
-    subject_.Next(convert_(resource));
+    subject_.Next(resource);
     subject_.Complete();
   }
+  Stream<std::shared_ptr<Asset>> Answer() const { return subject_.DelayFrames(1); }
 
-  Convert convert_;
-  ReplaySubject<T> subject_;
+ private:
+  ReplaySubject<std::shared_ptr<Asset>> subject_;
 };
 
 Template& AsTemplate(const std::shared_ptr<Asset>& resource, const std::string& name) {
@@ -120,10 +107,9 @@ void ResManager::DestroyUINewGObject(Widget& widget) const { widget.Dispose(); }
 Stream<Handle<SceneObject>> ResManager::GetNewGameObjectAsObservable(const std::string& url,
                                                                      ResLoadType type,
                                                                      Vec3 bornPos) {
-  return RxNeedResource<Handle<SceneObject>>::Request(
-      url, type, [url, bornPos](const std::shared_ptr<Asset>& resource) {
-        return &AsTemplate(resource, url).Instantiate(bornPos);
-      });
+  return RequestAsStream(url, type).Select([url, bornPos](const std::shared_ptr<Asset>& resource) {
+    return Handle(AsTemplate(resource, url).Instantiate(bornPos));
+  });
 }
 
 void ResManager::AddRes(const std::string& url, std::shared_ptr<AbsResLoadMsg> msg,
@@ -146,7 +132,9 @@ std::shared_ptr<Asset> ResManager::Cached(const std::string& url, ResLoadType ty
 
 Stream<std::shared_ptr<Asset>> ResManager::RequestAsStream(const std::string& url,
                                                            ResLoadType type) {
-  return RxNeedResource<std::shared_ptr<Asset>>::Request(url, type, std::identity());
+  const auto requester = std::make_shared<RxNeedResource>();
+  if (const auto cached = GetRes(url, type, requester)) requester->Deliver(cached);
+  return requester->Answer();
 }
 
 }  // namespace sweetspot

@@ -65,7 +65,8 @@ class ResManager : public Singleton<ResManager> {
       return std::dynamic_pointer_cast<T>(resource);
     });
   }
-  // The same for one new copy of a template, which is made as soon as the template is there.
+  // The same for a new copy of a template. It is made as it is handed over, so it is never drawn
+  // before the subscriber has placed it, and never made for one that has left.
   Stream<Handle<SceneObject>> GetNewGameObjectAsObservable(const std::string& url, ResLoadType type,
                                                            Vec3 bornPos = Vec3(0));
 

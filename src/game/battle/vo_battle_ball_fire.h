@@ -26,4 +26,9 @@ struct VOBattleBallFire {
   Vec3 position{0};
 };
 
+// A filter for a stream of balls.
+inline auto IsOfKind(TypeBattleBall kind) {
+  return [kind](const VOBattleBallFire& ball) { return ball.Kind() == kind; };
+}
+
 }  // namespace sweetspot

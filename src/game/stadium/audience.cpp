@@ -20,15 +20,14 @@ void Audience::FindSeats(const SceneObject& stands) {
 void Audience::Seat(int population) {
   for (Handle<SceneObject>& member : seated_) Props::Discard(member);
   seated_.clear();
-  ++seating_;
+  arrivals_.DisposeAllDisposables();
 
   const std::vector<int> models = GuanzhongSettings::GetIds();
   for (const Handle<SceneObject>& seat : ListExtends::RandomGet(seats_, population)) {
     const std::string& model = GuanzhongSettings::At(ListExtends::RandomGet(models)).ab;
     ResManager::Inst()
         .GetNewGameObjectAsObservable(model, ResLoadType::AB, seat->Position())
-        .Subscribe([this, seat, seating = seating_](Handle<SceneObject> member) {
-          if (seating != seating_) return Props::Discard(member);
+        .Subscribe([this, seat](const Handle<SceneObject>& member) {
           member->SetParent(seat.Get(), Keep::WorldPose);
           seated_.push_back(member);
         })

@@ -27,8 +27,6 @@ class Audience {
  private:
   std::vector<Handle<SceneObject>> seats_;
   Members seated_;
-  // Counts the seatings, so that a latecomer to an earlier one is turned away.
-  int seating_ = 0;
   Disposables arrivals_;
 };
 

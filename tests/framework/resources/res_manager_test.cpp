@@ -6,6 +6,7 @@
 #include "framework/resources/reloadable_settings.h"
 #include "platform/scene/assets/template.h"
 #include "platform/scene/drawing/material.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/widget_factory.h"
 #include "support/own_package_test.h"
@@ -98,9 +99,12 @@ TEST_F(Resources, StreamsYieldAStepAfterTheResourceIsThere) {
   const auto loading = park(kUp);
   Step(3);
   const auto cached = park(kRight);
+  park(-kUp).Dispose();
   EXPECT_THAT(cars, ElementsAre(kUp));
+  const auto objects = Scene::Current().ObjectCount();
   Step();
   EXPECT_THAT(cars, ElementsAre(kUp, kRight));
+  EXPECT_EQ(Scene::Current().ObjectCount(), objects + 1) << "no copy is there before its delivery";
 
   std::exception_ptr failure;
   const auto failing = res.GetResAsObservable<Template>("Bus", AB).Subscribe(

@@ -2,6 +2,7 @@
 #include "game/battle/managers/battle_guid_manager.h"
 #include "game/battle/managers/battle_role_manager.h"
 #include "platform/scene/drawing/drawable.h"
+#include "platform/scene/motion/clip_player.h"
 #include "platform/scene/scene.h"
 #include "support/game_test.h"
 
@@ -96,6 +97,26 @@ TEST_F(Fight, TapIsJudgedInItsOwnStepAndTheHandlersHearItInOrder) {
               ElementsAre("battle_ball_fire _", "scene_effect_hit_combo", "scene_effect_hit_normal",
                           "role_combo_change 2", "scene_slow_motion 0.07"));
   EXPECT_EQ(game.Phone().Vibrations(), 1);
+}
+
+TEST_F(Fight, RoleSwingsBeforeTheEffectsStartAndTheRewardComesLast) {
+  StartLevel({.balls = {kGoldBall}});
+  const ClipPlayer& role = *Scene::Current().Find("_standpoint")->FindInTree<ClipPlayer>();
+  const int gold = Record().gold.Value();
+  std::string clipAtTheEffect;
+  std::pair<int, int> vibrationsAndGoldAtTheSlowMotion;
+  const Subscription effect =
+      MsgCenter::AAsNoParamObervable(SCENE_EFFECT_HIT_NORMAL, this).Subscribe([&] {
+        clipAtTheEffect = role.Playing();
+      });
+  const Subscription slowMotion =
+      MsgCenter::AAsObservable<float>(SCENE_SLOW_MOTION, this).Subscribe([&] {
+        vibrationsAndGoldAtTheSlowMotion = {game.Phone().Vibrations(), Record().gold.Value()};
+      });
+  Hit(TypeBallHit::Normal);
+  EXPECT_EQ(clipAtTheEffect, "hit");
+  EXPECT_EQ(vibrationsAndGoldAtTheSlowMotion, std::pair(1, gold));
+  EXPECT_GT(Record().gold.Value(), gold);
 }
 
 TEST_F(Fight, SwingThatMissesBlocksTheNextUntilItsClipEndsAndKeepsTheCombo) {

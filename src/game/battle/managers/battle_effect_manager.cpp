@@ -1,6 +1,6 @@
 #include "game/battle/managers/battle_effect_manager.h"
 
-#include "framework/bus/msg_center.h"
+#include "framework/bus/rx_msg_center_extends.h"
 #include "framework/log_streams.h"
 #include "game/audio_helper.h"
 #include "game/battle/battle_effect_center.h"
@@ -24,13 +24,14 @@ struct Reward {
   MsgId askForCounter;
   const char* coin;
   int sound;
+  const char* traceName;
 };
 
 constexpr Reward kRewards[] = {
     {TypeBattleBall::Gold, TypeBattleEffectCenter::Gold, BATTLE_UI_GET_GOLD_WORLD_POS,
-     "Ball/BQ_qiu_jianglibi", AudioIndex::BATTLE_HIT_BALL_GOLD},
+     "Ball/BQ_qiu_jianglibi", AudioIndex::BATTLE_HIT_BALL_GOLD, "Effect Gold Fly"},
     {TypeBattleBall::Energy, TypeBattleEffectCenter::Energy, BATTLE_UI_GET_ENERGY_WORLD_POS,
-     "Ball/BQ_qiu_jiangliqiu", AudioIndex::BATTLE_HIT_BALL_CHIP},
+     "Ball/BQ_qiu_jiangliqiu", AudioIndex::BATTLE_HIT_BALL_CHIP, "Effect Energy Fly"},
 };
 
 void FlyCoins(const Reward& reward) {
@@ -40,18 +41,13 @@ void FlyCoins(const Reward& reward) {
   AudioHelper::PlayByCfg(reward.sound);
 }
 
-void ShowHit(const VOBattleBallFire& ball) {
-  if (ball.Kind() == TypeBattleBall::Evil) {
-    MsgCenter::N(BATTLE_UI_EFFECT_EVIL);
-    AudioHelper::PlayByCfg(AudioIndex::BATTLE_HIT_BALL_EVIL);
-  }
-  if (ball.hitType == TypeBallHit::Critical && ball.IsNormal()) {
-    MsgCenter::N(SCENE_SLOW_MOTION, kCriticalTimeScale);
-  }
-  if (ball.hitType == TypeBallHit::Normal) MsgCenter::N(SCENE_SLOW_MOTION, kNormalTimeScale);
-  for (const Reward& reward : kRewards) {
-    if (ball.Kind() == reward.ball) FlyCoins(reward);
-  }
+// A critical hit on a special ball starts no slow motion.
+bool SlowsTime(const VOBattleBallFire& ball) {
+  return ball.hitType == TypeBallHit::Normal || ball.IsNormal();
+}
+
+float SlowedTimeScale(const VOBattleBallFire& ball) {
+  return ball.hitType == TypeBallHit::Critical ? kCriticalTimeScale : kNormalTimeScale;
 }
 
 void ShowMiss(const VOBattleBallFire& ball) {
@@ -67,9 +63,25 @@ void BattleEffectManager::Reset() {
       .Pipe(LogW::Traced("Add Ball Dispear Effect"))
       .Subscribe(ShowMiss)
       .DisposeTo(*this);
-  MsgCenter::AAsObservable<VOBattleBallFire>(BATTLE_BALL_HIT_RESULT, this)
-      .Subscribe(ShowHit)
+
+  const auto hits =
+      MsgCenter::AAsObservable<VOBattleBallFire>(BATTLE_BALL_HIT_RESULT, this).Share();
+  hits.Where(IsOfKind(TypeBattleBall::Evil))
+      .Pipe(SendMsgOnly(BATTLE_UI_EFFECT_EVIL))
+      .Pipe(AudioHelper::DoAudio(AudioIndex::BATTLE_HIT_BALL_EVIL))
+      .Pipe(LogW::SubscribeToLog("Battle Effect Evil"))
       .DisposeTo(*this);
+  hits.Where(SlowsTime)
+      .Select(SlowedTimeScale)
+      .Pipe(SendMsgSelect(SCENE_SLOW_MOTION))
+      .Pipe(LogW::SubscribeToLog("Battle Effect SlowMotion"))
+      .DisposeTo(*this);
+  for (const Reward& reward : kRewards) {
+    hits.Where(IsOfKind(reward.ball))
+        .Pipe(LogW::Traced(reward.traceName))
+        .Subscribe([&reward] { FlyCoins(reward); })
+        .DisposeTo(*this);
+  }
 }
 
 }  // namespace sweetspot

@@ -25,7 +25,7 @@ void BattleGuidManager::Reset() {
 
   // The delay lets the splash appear first.
   MsgCenter::AAsObservable<VOBattleBallFire>(BATTLE_BALL_HIT_RESULT, this)
-      .Where([](const VOBattleBallFire& ball) { return ball.Kind() == TypeBattleBall::Evil; })
+      .Where(IsOfKind(TypeBattleBall::Evil))
       .Where([this] { return Awaits(TypeBattleGuid::Evil); })
       .Delay(0.4s)
       .Subscribe([this] {
