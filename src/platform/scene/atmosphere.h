@@ -24,10 +24,10 @@ struct Fog {
 
 // A lit surface shows its colour times (ambient + sun x the cosine of the sun's angle to it).
 struct Lighting {
-  Color ambient{0.62f, 0.64f, 0.70f, 1};
-  Color sun{0.50f, 0.47f, 0.40f, 1};
+  Color ambient{0.70f, 0.70f, 0.78f, 1};
+  Color sun{0.46f, 0.44f, 0.32f, 1};
   // The way the light travels; of unit length.
-  Vec3 sunDirection{0.36f, -0.80f, 0.48f};
+  Vec3 sunDirection{0.48f, -0.64f, 0.60f};
 };
 
 enum class LightmapMode { Plain, Directional };
