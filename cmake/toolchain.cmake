@@ -11,6 +11,10 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports overlapping copies inside std::string where there are none.
   add_compile_options(-Wno-restrict)
+  if(SWEETSPOT_SANITIZERS STREQUAL "thread")
+    # Asio has fences, which ThreadSanitizer does not follow. That hides no race.
+    add_compile_options(-Wno-tsan)
+  endif()
 endif()
 
 if(SWEETSPOT_SANITIZERS)
