@@ -1,9 +1,9 @@
 # `make run` plays the game and `make test` checks it. Both install what is missing first.
 
 BIN := build/release/bin
-SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test test-threads shots bench check format packages clean
+.PHONY: run build test test-threads fuzz shots bench check format packages clean
 
 run: build
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY)$(findstring --headless,$(ARGS)),)
@@ -30,6 +30,12 @@ test-threads: packages
 	cmake --preset threads
 	cmake --build --preset threads --target thread_tests
 	build/threads/bin/thread_tests
+
+fuzz: packages
+	@tools/scripts/install_packages.sh clang-16 libclang-rt-16-dev
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	tools/scripts/fuzz.sh $(or $(FUZZ_SECONDS),180)
 
 shots: build
 	rm -rf build/shots

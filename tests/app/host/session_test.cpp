@@ -9,6 +9,7 @@
 #include "platform/core/random.h"
 #include "platform/device/quit_signals.h"
 #include "platform/scene/scene.h"
+#include "support/gl_driver.h"
 #include "support/logged_errors.h"
 #include "support/paths.h"
 
@@ -68,6 +69,7 @@ TEST_F(Application, TheSeedDecidesChance) {
 }
 
 TEST_F(Application, HeadlessRunWritesItsLastFrame) {
+  ForgiveGlDriverLeaks();
   options.screenshot = folder / "last.png";
   EXPECT_EQ(RunProgram(options), 0);
   EXPECT_TRUE(std::filesystem::exists(options.screenshot));

@@ -8,6 +8,7 @@
 #include "platform/widgets/shape.h"
 #include "platform/widgets/ui_root.h"
 #include "support/device_test.h"
+#include "support/gl_driver.h"
 
 namespace sweetspot {
 namespace {
@@ -21,6 +22,7 @@ MATCHER_P(Shows, color, "") { return glm::distance(Vec3(arg), Vec3(color)) < 0.0
 class Rendering : public DeviceTest {
  protected:
   Rendering() {
+    ForgiveGlDriverLeaks();
     device.SetScreen({64, 96});
     SceneObject::Create().Add<Camera>().lens.background = kBlue;
     Scene::Current().lighting = {
