@@ -79,7 +79,7 @@ bool Player::TapIfReachable(std::string_view name) {
 bool Player::AnswerPanel() {
   using GlobalHelper::IsPanelOpen;
   for (const auto& [panel, button] : kWaysOut) {
-    if (IsPanelOpen(panel)) return TapIfReachable(button);
+    if (IsPanelOpen(panel) && TapIfReachable(button)) return true;
   }
   if (IsPanelOpen(TypePanel::PanelContinue))
     return TapIfReachable(continues ? "b_btn_ads" : "b_btn_no");

@@ -94,8 +94,6 @@ ScreenSize GlWindow::SizeInPoints() const {
   return size;
 }
 
-void GlWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_.get(), context_.get()); }
-
 void GlWindow::Present() { SDL_GL_SwapWindow(window_.get()); }
 
 }  // namespace sweetspot

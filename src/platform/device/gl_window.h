@@ -21,7 +21,6 @@ class GlWindow {
   // In pixels, which on a dense display are more than the window's points.
   ScreenSize DrawableSize() const;
   ScreenSize SizeInPoints() const;
-  void MakeCurrent();
   void Present();
 
  private:

@@ -9,9 +9,6 @@ namespace sweetspot {
 
 // An MP3 file, ready to be played.
 struct Sound {
-  // Null when the bytes hold no MP3. It needs no sound card.
-  static std::shared_ptr<const Sound> FromMp3(std::string name, Bytes mp3);
-
   std::string name;
   Bytes mp3;
   // In seconds, without the silence that the encoder has declared at either end.

@@ -31,9 +31,8 @@ class RoutineRun final : public Cancellable {
   // Runs it up to its next wait, unless it has to go on waiting.
   void Poll() {
     if (!IsActive() || (waiting_ && waitingSince_ == Clock::Frame())) return;
-    if (condition_ && condition_->KeepWaiting()) return;
     running_ = true;
-    for (waiting_ = false; innermost_ && !waiting_;) {
+    for (waiting_ = MustKeepWaiting(); innermost_ && !waiting_;) {
       const Routine::Frame frame = innermost_;
       frame.resume();
       if (frame.done()) innermost_ = frame.promise().caller;
@@ -53,6 +52,16 @@ class RoutineRun final : public Cancellable {
   bool IsActive() const override { return innermost_ && !stopped_; }
 
  private:
+  // A condition that throws ends the routine, and so may one that stops it.
+  bool MustKeepWaiting() {
+    try {
+      return (condition_ && condition_->KeepWaiting()) || stopped_;
+    } catch (...) {
+      root_.frame_.promise().error = std::current_exception();
+      return stopped_ = true;
+    }
+  }
+
   Routine root_;
   Routine::Frame innermost_;
   WaitCondition* condition_ = nullptr;

@@ -43,12 +43,6 @@ void Scene::Register(std::string name, std::function<void()> build) {
   builders_[std::move(name)] = std::move(build);
 }
 
-std::vector<std::string> Scene::RegisteredNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, build] : builders_) names.push_back(name);
-  return names;
-}
-
 void Scene::Load(std::string_view name) {
   const auto builder = builders_.find(name);
   if (builder == builders_.end()) {

@@ -32,7 +32,6 @@ class Scene {
 
   // Names a scene that Load can build.
   void Register(std::string name, std::function<void()> build);
-  std::vector<std::string> RegisteredNames() const;
   // Destroys the roots that are not persistent, at the end of the step, and builds the named scene
   // at once. An unknown name throws and changes nothing.
   void Load(std::string_view name);

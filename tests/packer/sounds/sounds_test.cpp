@@ -6,6 +6,7 @@
 #include "packer/content_folder.h"
 #include "packer/sounds/synthesizer.h"
 #include "platform/device/sound.h"
+#include "support/mp3.h"
 #include "support/paths.h"
 
 namespace sweetspot {
@@ -24,7 +25,7 @@ TEST(Sounds, HeldNoteHasItsPitchLengthAndPeakAndSurvivesEncoding) {
   EXPECT_NEAR(rises, 440 * 1.03, 2);
   EXPECT_NEAR(std::ranges::max(samples), 0.4, 0.001);
 
-  const auto sound = Sound::FromMp3("a", EncodeMp3(samples));
+  const auto sound = SoundFromMp3("a", EncodeMp3(samples));
   ASSERT_TRUE(sound);
   EXPECT_NEAR(sound->length, 1.28, 0.001);
 }

@@ -12,6 +12,7 @@
 #include "platform/core/clock.h"
 #include "platform/device/mixer_speaker.h"
 #include "support/device_test.h"
+#include "support/mp3.h"
 
 namespace sweetspot {
 namespace {
@@ -36,14 +37,14 @@ std::shared_ptr<const Sound> Hum(double seconds, int rate = kRate) {
   lame_get_lametag_frame(lame, mp3.data(), size);
   lame_close(lame);
   mp3.resize(size);
-  return Sound::FromMp3("hum", std::move(mp3));
+  return SoundFromMp3("hum", std::move(mp3));
 }
 
 TEST(Sounds, KnowTheirLengthToTheSample) {
   EXPECT_DOUBLE_EQ(Hum(0.25)->length, 0.25);
   EXPECT_DOUBLE_EQ(Hum(1.5, 22050)->length, 1.5);
-  EXPECT_FALSE(Sound::FromMp3("empty", {}));
-  EXPECT_FALSE(Sound::FromMp3("junk", ToBytes("ID3 is how this text begins")));
+  EXPECT_FALSE(SoundFromMp3("empty", {}));
+  EXPECT_FALSE(SoundFromMp3("junk", ToBytes("ID3 is how this text begins")));
 }
 
 using SilentPhone = DeviceTest;

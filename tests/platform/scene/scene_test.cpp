@@ -120,6 +120,30 @@ TEST_F(SceneTest, RoutineEndsWithItsHost) {
   EXPECT_THAT(frames, ElementsAre(0));
 }
 
+TEST_F(SceneTest, ConditionThatThrowsOrStopsItsRoutineEndsIt) {
+  struct Condition : WaitCondition {
+    bool KeepWaiting() override {
+      act();
+      return false;
+    }
+    std::function<void()> act;
+  } condition;
+  const auto wait = [](WaitCondition& awaited) -> Routine {
+    co_await awaited;
+    ADD_FAILURE() << "The routine went on";
+  };
+  RoutineHandle routine;
+  const std::function<void()> acts[] = {[] { throw std::runtime_error("tripped"); },
+                                        [&] { routine.Stop(); }};
+  for (const auto& act : acts) {
+    condition.act = act;
+    routine = SceneObject::Create().Add<Probe>(calls).StartRoutine(wait(condition));
+    Step(3);
+    EXPECT_FALSE(routine.IsRunning());
+  }
+  EXPECT_EQ(errors.Take("tripped"), 1);
+}
+
 TEST_F(SceneTest, LoadingASceneSparesPersistentObjects) {
   const Handle<SceneObject> passing = SceneObject::Create();
   const Handle<SceneObject> manager = SceneObject::Create();

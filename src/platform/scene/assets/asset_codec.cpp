@@ -81,7 +81,7 @@ class Codec {
   template <Record T>
   void Move(T& record) {
     Require(++depth_ < kMaxDepth);
-    std::apply([this](auto&... fields) { (Move(fields), ...); }, Fields(record));
+    std::apply([this](auto&... fields) { (this->Move(fields), ...); }, Fields(record));
     --depth_;
   }
 

@@ -53,12 +53,6 @@ std::shared_ptr<Asset> Bundle::Resolve(const AssetRef& reference) {
       fmt::format("The asset {0} of {1} is not loaded", reference.name, reference.bundle));
 }
 
-std::vector<std::string> Bundle::AssetNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, entry] : entries_) names.push_back(name);
-  return names;
-}
-
 std::shared_ptr<Asset> Bundle::Load(std::string_view assetName) {
   const auto found = entries_.find(assetName);
   if (found == entries_.end()) return nullptr;

@@ -23,7 +23,6 @@ class Bundle {
   static std::shared_ptr<Asset> Resolve(const AssetRef& reference);
 
   const std::string& Name() const { return name_; }
-  std::vector<std::string> AssetNames() const;
 
   // The same asset every time. Null when there is none of that name; null, with an error logged,
   // when it cannot be read. A material or texture that it refers to and no loaded bundle holds logs

@@ -35,8 +35,6 @@ float OwnVolume(const SoundSource& source) {
 
 }  // namespace
 
-float SoundListener::GlobalVolume() { return TheEars().globalVolume; }
-
 void SoundListener::SetGlobalVolume(float volume) {
   TheEars().globalVolume = std::clamp(volume, 0.0f, 1.0f);
   TheEars().TellSpeaker();

@@ -11,7 +11,6 @@ namespace sweetspot {
 class SoundListener final : public Component {
  public:
   // Scales every sound; from 0 to 1.
-  static float GlobalVolume();
   static void SetGlobalVolume(float volume);
 
  private:

@@ -1,4 +1,4 @@
-#include "platform/device/sound.h"
+#include "support/mp3.h"
 
 #include <algorithm>
 #include <array>
@@ -61,7 +61,7 @@ int DeclaredSilence(ByteView bytes, const Frame& first) {
 
 }  // namespace
 
-std::shared_ptr<const Sound> Sound::FromMp3(std::string name, Bytes mp3) {
+std::shared_ptr<const Sound> SoundFromMp3(std::string name, Bytes mp3) {
   ByteView rest = WithoutId3Tag(mp3);
   const auto first = FrameAt(rest);
   if (!first) return nullptr;
