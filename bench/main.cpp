@@ -32,6 +32,13 @@ void ShowEmptyWindow() {
   glFinish();
 }
 
+// Software GL brings its compiler into memory with the first shader.
+void ShowLitLayers() {
+  const Canvas canvas;
+  LitLayers().Draw();
+  glFinish();
+}
+
 void PlayTheLastLevel() {
   FullHouse game;
   const Canvas canvas;
@@ -52,8 +59,11 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   // Before the benchmarks, whose threads and memory a child process would inherit.
   const double empty = PeakMebibytes(ShowEmptyWindow);
+  const double lit = PeakMebibytes(ShowLitLayers);
   const double playing = PeakMebibytes(PlayTheLastLevel);
-  fmt::print("Peak memory: {0:.0f} MiB in play, {1:.0f} MiB above an empty window\n", playing,
-             playing - empty);
+  fmt::print(
+      "Peak memory: {0:.0f} MiB in play, {1:.0f} above an empty window, {2:.0f} above two lit "
+      "layers\n",
+      playing, playing - empty, playing - lit);
   benchmark::RunSpecifiedBenchmarks();
 }

@@ -24,7 +24,8 @@ class MsgCenter::Dispatch {
  public:
   Dispatch(MsgCenter& bus, const std::vector<MsgObserver*>& observers)
       : bus_(bus), begin_(bus.snapshots_.size()), next_(begin_ + observers.size()) {
-    bus.snapshots_.insert(bus.snapshots_.end(), observers.begin(), observers.end());
+    // For the handful that an id has, this is quicker than a range insert.
+    for (MsgObserver* observer : observers) bus.snapshots_.push_back(observer);
   }
   ~Dispatch() {
     bus_.snapshots_.resize(begin_);

@@ -116,8 +116,10 @@ class MsgCenter : public Singleton<MsgCenter> {
     bool removed = false;
   };
 
-  struct IdHash : std::hash<MsgId> {
+  struct IdHash {
     using is_transparent = void;
+    // Not noexcept, so that the map keeps each key's hash and does not work it out again.
+    std::size_t operator()(MsgId id) const { return std::hash<MsgId>()(id); }
   };
 
   class Dispatch;

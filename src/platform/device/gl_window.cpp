@@ -41,7 +41,7 @@ bool IsSoftwareGl() {
 std::unique_ptr<GlWindow> GlWindow::Open(const char* title, ScreenSize wanted) {
   std::unique_ptr<GlWindow> self(new GlWindow(DisplayDrivers()));
   const ScreenSize size = FittedToDisplay(wanted);
-  // Smooth edges are free on a graphics card, but cost software GL its 60 frames a second.
+  // Smooth edges are cheap on a graphics card; software GL has no time to spare for them.
   const bool smooth = self->TryCreate(title, size, kSamples) && !IsSoftwareGl();
   if (!smooth && !self->TryCreate(title, size, 0)) ThrowSdlError("No OpenGL ES 3.0 window");
   SDL_GL_SetSwapInterval(1);

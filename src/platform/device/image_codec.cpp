@@ -1,6 +1,5 @@
 #include "platform/device/image_codec.h"
 
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +21,14 @@ SDL_Surface* Load(SDL_RWops* stream) {
   return nullptr;
 }
 
+// It shares the bitmap's pixels.
+Surface SurfaceOver(const Bitmap& bitmap) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
+                                             bitmap.width, bitmap.height, 8 * kPixelSize,
+                                             bitmap.width * kPixelSize, SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
 }  // namespace
 
 std::optional<Bitmap> DecodeImage(ByteView bytes) {
@@ -30,25 +37,18 @@ std::optional<Bitmap> DecodeImage(ByteView bytes) {
   if (!stream) return std::nullopt;
   const Surface loaded(Load(stream.get()), SDL_FreeSurface);
   if (!loaded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                     SDL_FreeSurface);
-  if (!rgba || !rgba->pixels) return std::nullopt;
 
-  const std::size_t rowSize = static_cast<std::size_t>(rgba->w) * kPixelSize;
-  Bitmap bitmap{rgba->w, rgba->h, Bytes(rowSize * rgba->h)};
-  for (std::ptrdiff_t y = 0; y < rgba->h; ++y) {
-    std::memcpy(&bitmap.pixels[y * rowSize], static_cast<char*>(rgba->pixels) + y * rgba->pitch,
-                rowSize);
+  // Converted straight into the result: each copy of an atlas is 16 MiB.
+  Bitmap bitmap{loaded->w, loaded->h, Bytes(std::size_t{kPixelSize} * loaded->w * loaded->h)};
+  SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(loaded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr) != 0) {
+    return std::nullopt;
   }
   return bitmap;
 }
 
 Bytes EncodePng(const Bitmap& bitmap) {
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
-                                         bitmap.width, bitmap.height, 8 * kPixelSize,
-                                         bitmap.width * kPixelSize, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
+  const Surface surface = SurfaceOver(bitmap);
   // SDL's memory streams do not grow; this is room for pixels that cannot be compressed at all.
   Bytes png(bitmap.pixels.size() * 3 / 2 + 1024);
   const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
