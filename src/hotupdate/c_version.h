@@ -15,6 +15,8 @@ struct CVersion {
 
   std::string ToString() const;
 
+  // Newest first: -1 when `a` is the newer one, 1 when `b` is.
+  static int Compare(const CVersion& a, const CVersion& b) { return (a < b) - (a > b); }
   std::weak_ordering operator<=>(const CVersion& other) const;
   bool operator==(const CVersion& other) const { return std::is_eq(*this <=> other); }
 

@@ -61,6 +61,7 @@ TEST(DottedVersion, ComparesPartByPart) {
   EXPECT_EQ(CVersion("1.2"), CVersion("1.2.0"));
   EXPECT_LT(CVersion("1.9.9"), CVersion("1.10"));
   EXPECT_GT(CVersion("0.0.1"), CVersion());
+  EXPECT_EQ(CVersion::Compare(CVersion("2.0"), CVersion("1.9")), -1);
   EXPECT_THROW(CVersion("1..2"), std::invalid_argument);
 }
 

@@ -17,6 +17,7 @@ struct I18N {
   static std::optional<std::string> Str(const std::string& str);
 
   const std::optional<std::string>& ToString() const { return Translated; }
+  explicit operator std::optional<std::string>() const { return Translated; }
 
   std::optional<std::string> Translated;
   std::string Origin;

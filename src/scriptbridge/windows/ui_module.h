@@ -59,9 +59,10 @@ class UIModule : public Singleton<UIModule> {
   void CallUI(std::function<void(Handle<T>)> callback) {
     CallUI<T>([callback](Handle<T> ui, const UIArgs&) { callback(ui); }, {});
   }
+  void CloseWindow(const std::type_info& type) { CloseWindow(UIController::WindowNameOf(type)); }
   template <class T>
   void CloseWindow() {
-    CloseWindow(UIController::WindowNameOf(typeid(T)));
+    CloseWindow(typeid(T));
   }
   template <class T>
   void ToggleWindow(UIArgs args = {}) {
