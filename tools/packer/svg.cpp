@@ -8,14 +8,12 @@
 #include <librsvg/rsvg.h>
 
 #include "packer/content_fault.h"
+#include "platform/core/owned.h"
 
 namespace sweetspot {
 namespace {
 
 constexpr int kLargestSide = 8192;
-
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 [[noreturn]] void Fail(const ContentFile& svg, GError* error) {
   const Owned<GError, g_error_free> owned(error);

@@ -9,19 +9,18 @@
 #include <thread>
 
 #include "framework/debug_log/log_file.h"
+#include "framework/timing/driver_object.h"
 #include "platform/core/loop.h"
 #include "platform/device/device.h"
 #include "platform/io/files.h"
 #include "platform/io/http.h"
-#include "platform/scene/scene_object.h"
+#include "platform/scene/component.h"
 
 namespace sweetspot {
 namespace {
 
 constexpr int kKeptFiles = 5;
 constexpr char kOwnModule[] = "Log";
-
-class Uploader final : public Component {};
 
 std::string StampedPath(const std::string& name) {
   return fmt::format("{0}{1}{2:%Y-%m-%d %H-%M-%S}Z", DebugLog::Folder(), name,
@@ -99,10 +98,7 @@ std::string DebugLog::Folder() {
 
 void DebugLog::UploadFiles(const std::string& playerID) {
   if (playerID.empty()) return LogError(kOwnModule, "上传日志玩家id不能为空");
-  if (!uploader_) {
-    uploader_ = SceneObject::Create("DebugLog").Add<Uploader>();
-    uploader_->Object().SetPersistent();
-  }
+  if (!uploader_) uploader_ = CreateDriverObject("DebugLog");
   for (const std::string& name : FileNames()) uploader_->StartRoutine(Upload(playerID, name));
 }
 

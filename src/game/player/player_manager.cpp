@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kQuietFrames = 60;
 
-void Play(int sound) { AudioHelper::PlayByCfg(sound, AudioType::eButtonClick, false); }
-
 }  // namespace
 
 void PlayerManager::OnCreate() {
@@ -57,11 +55,11 @@ void PlayerManager::InitSaveWatch(const VOPlayer& player) {
 void PlayerManager::InitSideEffects(VOPlayer& player) {
   player.energy
       .Do([&player](int energy) { player.energy.Set(std::min(energy, VOPlayer::kMaxEnergy)); })
-      .Subscribe([] { Play(AudioIndex::GET_CHIP); })
+      .Subscribe([] { AudioHelper::PlayByCfg(AudioIndex::GET_CHIP); })
       .DisposeTo(watches_);
-  player.gold.Subscribe([] { Play(AudioIndex::GET_GOLD); }).DisposeTo(watches_);
+  player.gold.Subscribe([] { AudioHelper::PlayByCfg(AudioIndex::GET_GOLD); }).DisposeTo(watches_);
   player.roleCfgIdS.CountChanges()
-      .Subscribe([] { Play(AudioIndex::AUDIO_LEVELUP); })
+      .Subscribe([] { AudioHelper::PlayByCfg(AudioIndex::AUDIO_LEVELUP); })
       .DisposeTo(watches_);
   player.isSound.Subscribe([](bool on) { MsgCenter::N(TypeMsgIds::AUDIO_MUTE_ALL, !on); })
       .DisposeTo(watches_);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
+
+#include "platform/io/files.h"
 
 namespace sweetspot {
 namespace {
@@ -45,12 +46,11 @@ void JavaBridge::CallActivity(std::string_view method) {
 std::optional<Bytes> JavaBridge::ReadAsset(std::string_view assetPath) const {
   const auto path = FindAsset(packageFolder_, assetPath);
   if (!path) return std::nullopt;
-  std::ifstream file(*path, std::ios::binary | std::ios::ate);
-  const std::streamsize size = file.tellg();
-  if (size < 0) return std::nullopt;
-  Bytes bytes(size);
-  if (!file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  return bytes;
+  try {
+    return Files::Read(*path);
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace sweetspot

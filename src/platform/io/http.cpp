@@ -10,6 +10,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "platform/core/owned.h"
 #include "platform/core/text.h"
 
 namespace sweetspot {
@@ -22,9 +23,6 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 10;
 constexpr int kPartialContent = 206;
 constexpr int kPollMilliseconds = 50;
-
-template <class T, auto Release>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
 
 // One request, driven through the library's multi interface so that a stop can wake it.
 class Transfer {

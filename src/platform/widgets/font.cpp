@@ -10,6 +10,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include "platform/core/owned.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device.h"
 
@@ -21,11 +22,8 @@ constexpr char kFallbackFont[] = "Fallback";
 // Larger text is magnified, so that one headline cannot fill the atlas.
 constexpr float kLargestGlyphPixels = 192;
 
-template <class Pointer, auto Free>
-using Owned =
-    std::unique_ptr<std::remove_pointer_t<Pointer>, std::integral_constant<decltype(Free), Free>>;
-using OwnedFace = Owned<FT_Face, FT_Done_Face>;
-using OwnedGlyph = Owned<FT_Glyph, FT_Done_Glyph>;
+using OwnedFace = Owned<FT_FaceRec_, FT_Done_Face>;
+using OwnedGlyph = Owned<FT_GlyphRec_, FT_Done_Glyph>;
 
 void Check(FT_Error error) {
   if (error) throw std::runtime_error("FreeType failed with error " + std::to_string(error));
@@ -80,7 +78,7 @@ class Font::Faces {
   void Thicken(OwnedGlyph& glyph, int outline) const {
     FT_Stroker stroker = nullptr;
     Check(FT_Stroker_New(library_.get(), &stroker));
-    const Owned<FT_Stroker, FT_Stroker_Done> owner(stroker);
+    const Owned<FT_StrokerRec_, FT_Stroker_Done> owner(stroker);
     FT_Stroker_Set(stroker, outline, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     Replace(glyph, [&](FT_Glyph* it) { return FT_Glyph_StrokeBorder(it, stroker, false, false); });
   }
@@ -103,7 +101,7 @@ class Font::Faces {
   }
 
   std::string name_;
-  Owned<FT_Library, FT_Done_FreeType> library_;
+  Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
   OwnedFace main_;
   OwnedFace fallback_;
   std::map<char32_t, float> advances_;

@@ -5,6 +5,7 @@
 #include "framework/bus/type_msg_ids.h"
 #include "game/global_helper.h"
 #include "game/player/proxy_player.h"
+#include "game/stadium/props.h"
 #include "settings/tables.h"
 #include "ui/panels/panel_card.h"
 #include "ui/panels/reward_video.h"
@@ -43,7 +44,7 @@ void PanelUnlock::OnPopup(const std::any& param) {
   AbsPopup::OnPopup(param);
   cfgRoleId_ = std::any_cast<int>(param);
   const RoleSetting& role = *RoleSettings::Get(cfgRoleId_);
-  Previews::ShowRole(Previews::Make(role.ab), role, *ui_->b_gra_wrap);
+  Previews::ShowRole(Props::Spawn(role.ab), role, *ui_->b_gra_wrap);
   ui_->b_txt_title->SetText(role.name);
   ui_->b_txt_count->SetText(fmt::format("{0}/{1}", role.id, RoleSettings::GetInstance().Count()));
 }

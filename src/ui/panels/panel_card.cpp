@@ -9,6 +9,7 @@
 #include "game/audio_helper.h"
 #include "game/global_helper.h"
 #include "game/player/proxy_player.h"
+#include "game/stadium/props.h"
 #include "platform/scene/assets/template.h"
 #include "platform/widgets/ui_root.h"
 #include "settings/tables.h"
@@ -48,7 +49,7 @@ const RoleSetting* RoleOn(const Handle<UI_ComCard>& card) {
 }
 
 void PutRole(UI_ComCard& card, const RoleSetting& role, bool covered) {
-  Previews::ShowRole(Previews::Make(role.ab), role, *card.b_img_wrap);
+  Previews::ShowRole(Props::Spawn(role.ab), role, *card.b_img_wrap);
   card.data = &role;
   card.b_img_cover->SetVisible(covered);
 }

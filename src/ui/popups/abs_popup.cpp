@@ -25,13 +25,9 @@ AbsPopup::AbsPopup(Container& display, const PopupFlags& flags, PopupEntrance en
   }
 }
 
-void AbsPopup::OnPopup(const std::any&) {
-  AudioHelper::PlayByCfg(AudioIndex::PANEL_OPEN, AudioType::eButtonClick, false);
-}
+void AbsPopup::OnPopup(const std::any&) { AudioHelper::PlayByCfg(AudioIndex::PANEL_OPEN); }
 
-void AbsPopup::OnPopdown() {
-  AudioHelper::PlayByCfg(AudioIndex::PANEL_CLOSE, AudioType::eButtonClick, false);
-}
+void AbsPopup::OnPopdown() { AudioHelper::PlayByCfg(AudioIndex::PANEL_CLOSE); }
 
 int AbsPopup::GetPopIndex() const { return IsOpen() ? display_->Parent()->IndexOf(*display_) : -1; }
 

@@ -10,10 +10,6 @@
 
 namespace sweetspot::Previews {
 
-SceneObject& Make(const std::string& ab) {
-  return ResManager::Inst().GetNewPrefabGO(ab, ResLoadType::AB);
-}
-
 Stream<Handle<SceneObject>> Load(const std::string& ab) {
   return ResManager::Inst().GetNewGameObjectAsObservable(ab, ResLoadType::AB);
 }

@@ -16,8 +16,7 @@ namespace Previews {
 // Design units to a model unit, in a holder of scale 1.
 inline constexpr float kScale = 50;
 
-// A new copy of the model: of a cached one at once, of any other when it has loaded.
-SceneObject& Make(const std::string& ab);
+// A new copy of the model, when it has loaded.
 Stream<Handle<SceneObject>> Load(const std::string& ab);
 // The same, traced under the id of the model's row.
 Stream<Handle<SceneObject>> Load(const std::string& ab, int id);

@@ -4,6 +4,7 @@
 #include "game/global_helper.h"
 #include "game/player/proxy_player.h"
 #include "game/stadium/auto_rotate.h"
+#include "game/stadium/props.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/shape.h"
@@ -70,7 +71,7 @@ void SkinShelf::ScrollToCurrent(std::string traceName) {
 void SkinShelf::RenderItem(const Skin& skin, Container& item) const {
   if (setup_.kind == SkinKind::Role) return RenderRole(*RoleSettings::Get(skin.cfg_id), item);
 
-  SceneObject& model = Previews::Make(skin.ab);
+  SceneObject& model = Props::Spawn(skin.ab);
   UIHelper::ChangeRoleUIShader(model);
   if (setup_.rolls) model.Add<AutoRotate>().dir = kRight;
   PutOnItem(setup_.rolls ? Previews::Wrap(model) : Previews::SpinTilted(model), item);
