@@ -7,9 +7,9 @@
 
 #include "hotupdate/version_def.h"
 #include "packer/content_fault.h"
+#include "packer/table_checks.h"
 #include "platform/core/text.h"
 #include "platform/io/ini_file.h"
-#include "platform/io/table_file.h"
 
 namespace sweetspot {
 namespace {
@@ -27,16 +27,6 @@ auto ReadAsTheGameDoes(const ContentFile& file, Reader read) {
 bool IsDottedNumber(std::string_view text) {
   return std::ranges::all_of(Split(text, '.'),
                              [](const std::string& part) { return ParseInt(part).has_value(); });
-}
-
-// The game binds cells by position, so a stray tab would silently shift the rest of its row.
-void CheckRowWidths(const ContentFile& file, const TableFile& table) {
-  const std::size_t width = table.columnNames.size();
-  for (const TableRow& row : table.rows) {
-    if (row.cells.size() == width) continue;
-    throw ContentFault(file.path, LineAndColumn(row.line, std::min(row.cells.size(), width) + 1),
-                       fmt::format("the row has {} cells for {} columns", row.cells.size(), width));
-  }
 }
 
 }  // namespace
@@ -65,8 +55,7 @@ void PackTables(const ContentFolder& content, Package& package) {
   for (const std::string& path : content.List("tables", ".k")) {
     const ContentFile file = content.Read(path);
     const std::string name = NameWithin("tables", path) + ".k";
-    CheckRowWidths(file,
-                   ReadAsTheGameDoes(file, [&] { return TableFile::Parse(file.text, name); }));
+    AsContentFault([&] { return ReadTableFile(file.path, name, file.text); });
     package.AddFile("Setting/" + name, ToBytes(file.text));
   }
 }

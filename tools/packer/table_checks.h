@@ -1,13 +1,27 @@
 #pragma once
 
+#include <string>
+
+#include "game/table_checks.h"
+#include "packer/content_fault.h"
+
 namespace sweetspot {
 
 class ContentFolder;
 class Package;
 
-// Reads the tables as the game will and refuses what would break it: a cell that names a missing
-// row, model or sound, a route that cannot be flown, a value that the rules cannot work with. It
-// runs after the steps that add models and sounds, in a Runtime of its own.
+// Runs one of the game's table checks and hands on its fault as one of content/.
+template <class Check>
+auto AsContentFault(Check check) {
+  try {
+    return check();
+  } catch (const TableFault& fault) {
+    throw ContentFault(fault.File(), fault.Place(), fault.Problem());
+  }
+}
+
+// The game's own checks of its tables, on tables/ and the package so far. It runs after the steps
+// that add models and sounds.
 void CheckTables(const ContentFolder& content, Package& package);
 
 }  // namespace sweetspot

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/io/table_file.h"
+
+namespace sweetspot {
+
+// Something in the tables that would break the game. It reads "file:place: problem", as a
+// compiler's error does.
+class TableFault : public std::runtime_error {
+ public:
+  // `place` is "line:column" of a cell or "line"; it is empty when the whole file is meant.
+  TableFault(std::string file, std::string place, std::string problem);
+
+  const std::string& File() const { return file_; }
+  const std::string& Place() const { return place_; }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  std::string file_;
+  std::string place_;
+  std::string problem_;
+};
+
+// Where the checks find the tables and what they name.
+struct TableSource {
+  // What faults call the folder of the tables, and the models as a whole.
+  std::string tableFolder;
+  std::string modelFolder;
+  // The text of a table file by its name, "ball.k". It throws its own fault when there is none.
+  std::function<std::string(const std::string& name)> read;
+  // Whether the package holds the asset that the game loads by this path: "Role/Kid.prefab".
+  std::function<bool(std::string_view loadPath)> has;
+};
+
+// Reads a table file as the game does. Throws a TableFault naming `path` when the reader refuses
+// it, or when a row has more or fewer cells than the header has columns: the game binds cells by
+// position, so a stray tab would silently shift the rest of its row.
+TableFile ReadTableFile(const std::string& path, std::string_view name, std::string_view text);
+
+// Reads the 19 tables as the game will and refuses what would break it: a cell that does not
+// parse or that names a missing row, model or sound, a table without rows, a route that cannot be
+// flown, a value that the rules cannot work with. It throws the first fault. It runs in a Runtime
+// of its own, so none may exist while it runs and the game's tables stay as they were.
+void CheckTables(const TableSource& source);
+
+}  // namespace sweetspot
