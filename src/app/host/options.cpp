@@ -18,6 +18,14 @@ std::int64_t ParseCount(const std::string& option, const std::string& text, int 
                               std::to_string(least) + " up");
 }
 
+// An empty name would quietly stand for the default folder.
+auto IntoFolder(const char* option, std::string& field) {
+  return [option, &field](const std::string& text) {
+    if (text.empty()) throw std::invalid_argument(std::string(option) + ": the folder has no name");
+    field = text;
+  };
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(std::span<const char* const> arguments, std::ostream& help) {
@@ -29,9 +37,9 @@ std::optional<Options> ParseOptions(std::span<const char* const> arguments, std:
   const auto into = [](std::string& field) { return [&](const auto& text) { field = text; }; };
 
   add("--data-dir", "DIR", "Where progress is kept (default: sweetspot in the XDG data folder)",
-      into(options.dataFolder));
+      IntoFolder("--data-dir", options.dataFolder));
   add("--package", "DIR", "The application package (default: the one built with the program)",
-      into(options.packageFolder));
+      IntoFolder("--package", options.packageFolder));
   add("--size", "WxH", "The window's size (default: 640x960)",
       [&](const auto& text) { options.screen = ScreenSize::Parse(text); });
   add("--seed", "N", "The seed of all chance (default: a new one each run)",

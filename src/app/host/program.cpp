@@ -1,17 +1,56 @@
 #include "app/host/program.h"
 
+#include <filesystem>
 #include <thread>
 
 #include "app/host/host_loop.h"
 #include "app/host/session.h"
+#include "game/table_checks.h"
+#include "platform/core/text.h"
+#include "platform/device/folders.h"
+#include "platform/device/gl_window.h"
 #include "platform/device/image_codec.h"
 #include "platform/device/quit_signals.h"
 #include "platform/device/window_device.h"
+#include "platform/io/files.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
 
 namespace sweetspot {
 namespace {
+
+namespace fs = std::filesystem;
+
+// The package as the game reads it: the tables in Setting/, each model in a bundle of its own.
+TableSource PackageTables(const fs::path& assets) {
+  const fs::path tables = assets / "Setting";
+  const fs::path bundles = assets / "Bundles/Android";
+  return {.tableFolder = tables,
+          .modelFolder = bundles,
+          .read =
+              [tables](const std::string& name) {
+                const fs::path path = tables / name;
+                if (!Files::Exists(path)) throw TableFault(path, "", "there is no such file");
+                return Files::ReadText(path);
+              },
+          .has =
+              [bundles](std::string_view loadPath) {
+                return Files::Exists(bundles / (ToLower(loadPath) + ".bytes"));
+              }};
+}
+
+// The built-in tables are checked as the packer checks them, before anything reads or writes the
+// player's files: a damaged package would otherwise hang the game, or save a record made of its
+// fallbacks.
+void CheckBuiltInTables(const Options& options) {
+  RequirePackage(options.packageFolder);
+  try {
+    CheckTables(PackageTables(fs::path(options.packageFolder) / "assets"));
+  } catch (const std::exception& fault) {
+    if (!options.headless) ShowFaultBox("Sweet Spot", fault.what());
+    throw;
+  }
+}
 
 class ProcessHost : public Host {
  public:
@@ -67,6 +106,7 @@ std::unique_ptr<ProcessHost> HostFor(Device& device) {
 }  // namespace
 
 int RunProgram(const Options& options) {
+  CheckBuiltInTables(options);
   Session session(options);
   Device& device = Runtime::Get<Device>();
   const auto host = HostFor(device);

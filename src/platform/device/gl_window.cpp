@@ -56,6 +56,12 @@ std::unique_ptr<GlWindow> GlWindow::Offscreen() {
   return self;
 }
 
+bool ShowFaultBox(const char* title, const std::string& message) {
+  const SdlSubsystem video(SDL_INIT_VIDEO, SDL_HINT_VIDEODRIVER, DisplayDrivers());
+  return video.IsRunning() &&
+         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr) == 0;
+}
+
 GlWindow::GlWindow(const char* drivers)
     : video_(SDL_INIT_VIDEO, SDL_HINT_VIDEODRIVER, drivers),
       window_(nullptr, SDL_DestroyWindow),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/device/device.h"
 #include "platform/device/sdl_subsystem.h"
@@ -31,5 +32,9 @@ class GlWindow {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
 };
+
+// Tells the player, in a box of the desktop's own, why the program stops, and returns once the box
+// is closed. It needs no window; where there is no display it shows nothing and gives false.
+bool ShowFaultBox(const char* title, const std::string& message);
 
 }  // namespace sweetspot

@@ -1,0 +1,154 @@
+#include "app/host/program.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "platform/core/text.h"
+#include "platform/io/files.h"
+#include "support/paths.h"
+#include "support/throws.h"
+
+extern char** environ;
+
+namespace sweetspot {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct Outcome {
+  int status = -1;
+  std::string errors;
+};
+
+// Runs the program itself, as a player would start it.
+Outcome RunGame(std::vector<std::string> arguments, const fs::path& errorFile) {
+  arguments.insert(arguments.begin(), PROGRAM_FILE);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t game = 0;
+  const int failure = posix_spawn(&game, PROGRAM_FILE, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failure != 0) throw std::system_error(failure, std::generic_category(), "posix_spawn");
+
+  int status = 0;
+  waitpid(game, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::ReadText(errorFile)};
+}
+
+// Gives one cell of a table file a new text, leaving the rest of the file as it is.
+void SetCell(const fs::path& file, int line, int column, const std::string& text) {
+  std::ostringstream changed;
+  for (int at = 1; const std::string& each : Split(Trim(Files::ReadText(file)), '\n')) {
+    std::vector<std::string> cells = Split(each, '\t');
+    if (at++ == line) cells.at(column - 1) = text;
+    for (const std::string& cell : cells) changed << cell << (&cell == &cells.back() ? "" : "\t");
+    changed << '\n';
+  }
+  std::ofstream(file, std::ios::binary) << changed.view();
+}
+
+class ProgramStart : public testing::Test {
+ protected:
+  ProgramStart() { fs::copy(PackageFolder(), package, fs::copy_options::recursive); }
+
+  Outcome Run(std::vector<std::string> arguments) {
+    return RunGame(std::move(arguments), folder / "errors.txt");
+  }
+  Outcome Play() {
+    return Run({"--headless", "--frames", "300", "--package", package, "--data-dir", data});
+  }
+
+  const TempFolder folder;
+  const fs::path package = folder / "package";
+  const fs::path tables = package / "assets/Setting";
+  const fs::path data = folder / "data";
+};
+
+TEST_F(ProgramStart, AGoodPackagePlays) {
+  const Outcome outcome = Play();
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.errors, "");
+  EXPECT_TRUE(fs::exists(data / "bin/LocalPlayerSave.bin"));
+}
+
+TEST_F(ProgramStart, ADamagedTableStopsTheGameBeforeTheSave) {
+  struct Case {
+    const char* fault;
+    std::function<void(const fs::path& tables)> damage;
+  };
+  const Case cases[] = {
+      {"scene.k: scene.k, line 3, column 5 (target): \"many\" is not an integer",
+       [](const fs::path& tables) { SetCell(tables / "scene.k", 3, 5, "many"); }},
+      {"role.k: there is no such file",
+       [](const fs::path& tables) { fs::remove(tables / "role.k"); }},
+      {"scene.k:3:3: curve_fire names 999, which is no row of curves_fire.k",
+       [](const fs::path& tables) { SetCell(tables / "scene.k", 3, 3, "999"); }},
+      {"bat.k: the table has no rows",
+       [](const fs::path& tables) { std::ofstream(tables / "bat.k", std::ios::trunc); }},
+      {"car.k:3:2: ab names no model: \"Car/tank\"",
+       [](const fs::path& tables) { SetCell(tables / "car.k", 3, 2, "Car/tank"); }},
+  };
+  const fs::path saveFile = data / "bin/LocalPlayerSave.bin";
+  const std::string save = "a record of the player's own";
+
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.fault);
+    fs::remove_all(tables);
+    fs::copy(PackageFolder() / "assets/Setting", tables);
+    test.damage(tables);
+
+    fs::remove_all(data);
+    Outcome outcome = Play();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, StartsWith("sweetspot: " + (tables / test.fault).string() + "\n"));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1);
+    EXPECT_FALSE(fs::exists(data));
+
+    fs::create_directories(saveFile.parent_path());
+    std::ofstream(saveFile, std::ios::binary) << save;
+    outcome = Play();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(Files::ReadText(saveFile), save);
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(data), {}), 2);  // bin/ and the save
+  }
+}
+
+TEST_F(ProgramStart, AnEmptyFolderNameIsABadOption) {
+  for (const char* option : {"--data-dir", "--package"}) {
+    const Outcome outcome = Run({"--headless", "--frames", "3", option, ""});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, StartsWith(std::string("sweetspot: ") + option + ": "));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1);
+  }
+}
+
+TEST_F(ProgramStart, AWindowTellsOfTheFaultToo) {
+  // Without a display the box cannot be shown; the fault still stops the start.
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  SetCell(tables / "scene.k", 3, 3, "999");
+  const Options options{.dataFolder = data, .packageFolder = package, .frames = 3};
+  EXPECT_THAT([&] { RunProgram(options); }, ThrowsWith("scene.k:3:3: curve_fire names 999"));
+  EXPECT_FALSE(fs::exists(data));
+}
+
+}  // namespace
+}  // namespace sweetspot
