@@ -21,11 +21,11 @@ constexpr int kWheelSlots = 12;
 constexpr int kFirstRoutePage = 3;
 constexpr int kLastRoutePage = 11;
 
-// The cells of one row, each named by a reference to the row's member.
 std::string PathOf(const TableSource& source, std::string_view name) {
   return fmt::format("{0}/{1}", source.tableFolder, name);
 }
 
+// The cells of one row, each named by a reference to the row's member.
 template <class Row>
 class Cells {
  public:
