@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/core.h>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -30,9 +32,15 @@ ScreenSize FittedToDisplay(ScreenSize size) {
   return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
 }
 
-bool IsSoftwareGl() {
+// A text of the current context's driver.
+std::string_view GlString(GLenum name) {
   const auto getString = reinterpret_cast<PFNGLGETSTRINGPROC>(SDL_GL_GetProcAddress("glGetString"));
-  const std::string_view renderer = reinterpret_cast<const char*>(getString(GL_RENDERER));
+  const auto* text = reinterpret_cast<const char*>(getString(name));
+  return text ? text : "";
+}
+
+bool IsSoftwareGl() {
+  const std::string_view renderer = GlString(GL_RENDERER);
   return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
@@ -44,6 +52,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const char* title, ScreenSize wanted) {
   // Smooth edges are cheap on a graphics card; software GL has no time to spare for them.
   const bool smooth = self->TryCreate(title, size, kSamples) && !IsSoftwareGl();
   if (!smooth && !self->TryCreate(title, size, 0)) ThrowSdlError("No OpenGL ES 3.0 window");
+  self->driverVersion_ = fmt::format("{0} [{1}]", GlString(GL_VERSION), GlString(GL_RENDERER));
   SDL_GL_SetSwapInterval(1);
   SDL_SetWindowMinimumSize(self->window_.get(), kSmallestWindow.width, kSmallestWindow.height);
   SDL_ShowWindow(self->window_.get());
