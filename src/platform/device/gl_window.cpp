@@ -52,7 +52,6 @@ std::unique_ptr<GlWindow> GlWindow::Open(const char* title, ScreenSize wanted) {
   // Smooth edges are cheap on a graphics card; software GL has no time to spare for them.
   const bool smooth = self->TryCreate(title, size, kSamples) && !IsSoftwareGl();
   if (!smooth && !self->TryCreate(title, size, 0)) ThrowSdlError("No OpenGL ES 3.0 window");
-  self->driverVersion_ = fmt::format("{0} [{1}]", GlString(GL_VERSION), GlString(GL_RENDERER));
   SDL_GL_SetSwapInterval(1);
   SDL_SetWindowMinimumSize(self->window_.get(), kSmallestWindow.width, kSmallestWindow.height);
   SDL_ShowWindow(self->window_.get());
@@ -88,7 +87,9 @@ bool GlWindow::TryCreate(const char* title, ScreenSize size, int samples) {
       title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-  return context_ != nullptr;
+  if (!context_) return false;
+  driverVersion_ = fmt::format("{0} [{1}]", GlString(GL_VERSION), GlString(GL_RENDERER));
+  return true;
 }
 
 ScreenSize GlWindow::DrawableSize() const {
