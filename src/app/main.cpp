@@ -5,10 +5,22 @@
 #include "app/host/options.h"
 #include "app/host/program.h"
 
+namespace {
+
+#ifdef SWEETSPOT_DEBUG_BUILD
+constexpr bool kDebugBuild = true;
+#else
+constexpr bool kDebugBuild = false;
+#endif
+
+}  // namespace
+
 int main(int argc, char** argv) {
   try {
-    const auto options = sweetspot::ParseOptions({argv, argv + argc}, std::cout);
-    return options ? sweetspot::RunProgram(*options) : EXIT_SUCCESS;
+    auto options = sweetspot::ParseOptions({argv, argv + argc}, std::cout);
+    if (!options) return EXIT_SUCCESS;
+    options->debugBuild = kDebugBuild;
+    return sweetspot::RunProgram(*options);
   } catch (const std::exception& failure) {
     std::cerr << "sweetspot: " << failure.what() << '\n';
     return EXIT_FAILURE;

@@ -109,6 +109,14 @@ TEST_F(Scripts, ThatReturnNoTableFail) {
   EXPECT_GT(errors.Take("Assert Failed! Login Script Must Return Lua Table with functions!"), 0);
   EXPECT_FALSE(UIModule::Instance().IsOpen("Login"));
 
+  // Nor does a table whose "new" makes none. The window is loaded, so the opening throws.
+  LetScriptsReturn("new OnInit");
+  EXPECT_THAT([] { UIModule::Instance().OpenWindow("Login"); },
+              ThrowsWith("Login Script Must Return Lua Table with functions!"));
+  EXPECT_EQ(errors.Take("Login Script Must Return"), 1);
+  EXPECT_THAT(Journal::Take(), ElementsAre("new 1"));
+  module.luaEnv = nullptr;
+
   module.CacheMode = true;
   SceneObject& object = SceneObject::Create();
   object.SetActive(false);

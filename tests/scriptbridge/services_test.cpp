@@ -18,6 +18,12 @@ TEST_F(ScriptServices, TranslateByTheTableOfTheFirstLanguage) {
   EXPECT_EQ(I18N::Str("Hello"), "Bonjour");
   EXPECT_FALSE(I18N::Str("Bye") || I18N::Str("Thanks"));
   EXPECT_EQ(I18NModule::Str("Thanks").Origin, "Thanks");
+  for (const auto& [key, translated] :
+       {std::pair{"Hello", true}, std::pair{"Bye", false}, std::pair{"Thanks", false}}) {
+    bool result = !translated;
+    I18NModule::Str(key, result);
+    EXPECT_EQ(result, translated) << key;
+  }
 
   I18NModule::SetLang("de");
   EXPECT_EQ(I18NModule::Lang(), "de");
@@ -28,11 +34,15 @@ TEST_F(ScriptServices, TranslateByTheTableOfTheFirstLanguage) {
   EXPECT_EQ(I18NExtensions::GetI18N(table, table.rows[1], "Name", "?").Origin, "?");
 }
 
-TEST_F(ScriptServices, AMissingTranslationTableIsReportedOnce) {
+TEST_F(ScriptServices, AMissingTranslationTableIsTriedAgainUntilItCanBeRead) {
   Configure("[Tolvane.I18N]\nI18N = it\nI18NLanguages = fr\n");
   EXPECT_FALSE(I18N::Str("Hello"));
   EXPECT_GT(errors.Take("I18N/it.bytes"), 0);
-  EXPECT_FALSE(I18N::Str("Hello"));
+
+  Write(AssetFile("Setting/I18N/it.bytes"), "Id\tValue\nstring\tstring\nHello\tCiao\n");
+  EXPECT_EQ(I18N::Str("Hello"), "Ciao");
+  Write(AssetFile("Setting/I18N/it.bytes"), "Id\tValue\nstring\tstring\nHello\tSalve\n");
+  EXPECT_EQ(I18N::Str("Hello"), "Ciao");
 }
 
 TEST_F(ScriptServices, CookiesPassThroughTheirGettersAndSetters) {

@@ -24,6 +24,9 @@ struct Options {
   std::string screenshot;
   // The update server's address; empty for the built-in one.
   std::string updateRoot;
+  // A build for the game's developers: the frame rate shows and the start-up is logged. Set by the
+  // build, not on the command line.
+  bool debugBuild = false;
 };
 
 // Reads a command line, the program's name included. Gives none after writing the help to `help`,

@@ -12,7 +12,8 @@ namespace {
 
 Device& ProvideDevice(const Options& options) {
   RequirePackage(options.packageFolder);
-  const DeviceSetup setup{options.dataFolder, options.packageFolder, options.screen};
+  const DeviceSetup setup{options.dataFolder, options.packageFolder, options.screen,
+                          options.debugBuild};
   if (options.headless) return Runtime::Provide<Device, HeadlessDevice>(setup);
   return Runtime::Provide<Device, WindowDevice>(setup);
 }

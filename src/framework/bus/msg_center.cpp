@@ -103,7 +103,8 @@ std::any MsgCenter::Getify(MsgId id, MsgArgs args) {
   if (newest.ParameterCount() == args.size()) {
     newest.Invoke(id, args, &answer);
   } else {
-    LogW::Error("MSG handler params Error:{0}", args.empty() ? std::string(id) : ToUpper(id));
+    // Every request carries an argument list, if an empty one, so its id is always in capitals.
+    LogW::Error("MSG handler params Error:{0}", ToUpper(id));
   }
   return answer;
 }

@@ -35,7 +35,7 @@ void LogBanner(Device& device) {
   logFolder("Temporary", device.TemporaryFolder());
   Log::Info("Engine version: {0}", device.ApplicationVersion());
   Log::Info("Device: {0} {1}", device.Model(), device.UniqueId());
-  Log::Info("Graphics: OpenGL ES 3.0");
+  Log::Info("Graphics: {0}", device.GraphicsDeviceVersion());
   Log::Info(rule);
 }
 

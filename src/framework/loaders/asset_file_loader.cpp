@@ -4,6 +4,7 @@
 #include "framework/log.h"
 #include "framework/resources/varnel_resource_module.h"
 #include "platform/core/text.h"
+#include "platform/core/type_name.h"
 #include "platform/scene/assets/bundle.h"
 
 namespace sweetspot {
@@ -17,6 +18,11 @@ std::string WithoutExtension(const std::string& url) { return url.substr(0, url.
 
 std::string NameInBundle(const std::string& url) {
   return ToLower(WithoutExtension(url.substr(url.rfind('/') + 1)));
+}
+
+// As the engine writes an object: its name and, in brackets, its class.
+std::string TextOf(const Asset& asset) {
+  return fmt::format("{0} ({1})", asset.name, TypeName(typeid(asset)));
 }
 
 }  // namespace
@@ -54,7 +60,7 @@ void AssetFileLoader::OnBundleLoaded() {
 }
 
 void AssetFileLoader::FinishWith(std::shared_ptr<Asset> asset) {
-  if (asset) asset->name = fmt::format("{0}~{1}", NameInBundle(Url()), Url());
+  if (asset) asset->name = fmt::format("{0}~{1}", TextOf(*asset), Url());
   OnFinish(std::move(asset));
 }
 

@@ -31,8 +31,17 @@ void LoaderRegistry::DoGarbageCollect() {
   const std::vector<LoaderPtr> unused = std::exchange(unusedLoaders_, {});
   for (const LoaderPtr& loader : std::views::reverse(unused)) {
     // A callback of an earlier one may have asked for it again.
-    if (loader->IsReadyDisposed()) loader->Dispose();
+    if (!loader->IsReadyDisposed()) continue;
+    try {
+      loader->Dispose();
+    } catch (const std::exception& error) {
+      Log::LogException(error);
+    }
   }
+}
+
+void LoaderRegistry::LogEmptyUrl(const std::type_info& loader) {
+  Log::Error("[{0}:AutoNew]url为空", TypeName(loader));
 }
 
 LoaderRegistry::LoaderPtr LoaderRegistry::Find(std::type_index type, const std::string& url) const {
@@ -49,7 +58,6 @@ int LoaderRegistry::Count(std::type_index type) const {
 
 void LoaderRegistry::Start(const LoaderPtr& loader, const std::string& url, LoaderSharing sharing) {
   AbstractResourceLoader& started = *loader;
-  if (url.empty()) Log::Error("[{0}:AutoNew]url为空", TypeName(typeid(started)));
   if (sharing == LoaderSharing::Shared) loadersPool_[typeid(started)][url] = loader;
   started.url_ = url;
   started.Start();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/loaders/abstract_resource_loader.h"
@@ -17,9 +18,11 @@ class LoaderRegistry : public Singleton<LoaderRegistry> {
  public:
   void OnCreate();
 
-  // The loader for the URL. A new one is made from `args` and started.
+  // The loader for the URL. A new one is made from `args` and started. An empty URL is an error
+  // in the log on every request, and the request goes on with it.
   template <class Loader, class... Args>
   Held<Loader> AutoNew(const std::string& url, LoaderSharing sharing, const Args&... args) {
+    if (url.empty()) LogEmptyUrl(typeid(Loader));
     if (const auto known = Find(typeid(Loader), url); known && sharing == LoaderSharing::Shared) {
       return Held(std::static_pointer_cast<Loader>(known));
     }
@@ -43,6 +46,7 @@ class LoaderRegistry : public Singleton<LoaderRegistry> {
   // Collects if the last time was long enough ago on the scaled clock.
   void CheckGcCollect();
   // Disposes the loaders that nobody holds, newest first. Those that they held wait for the next.
+  // A clean-up that throws is logged, and the others are disposed all the same.
   void DoGarbageCollect();
   bool HasUnusedLoaders() const { return !unusedLoaders_.empty(); }
 
@@ -50,6 +54,7 @@ class LoaderRegistry : public Singleton<LoaderRegistry> {
   friend class AbstractResourceLoader;
   using LoaderPtr = std::shared_ptr<AbstractResourceLoader>;
 
+  static void LogEmptyUrl(const std::type_info& loader);
   LoaderPtr Find(std::type_index type, const std::string& url) const;
   int Count(std::type_index type) const;
   void Start(const LoaderPtr& loader, const std::string& url, LoaderSharing sharing);

@@ -4,6 +4,7 @@
 #include "framework/engine/app_engine.h"
 #include "framework/loaders/hot_bytes_loader.h"
 #include "framework/resources/file_name_map.h"
+#include "framework/util/bytes_utils.h"
 #include "platform/core/engine_log.h"
 
 namespace sweetspot {
@@ -21,7 +22,9 @@ Bytes SettingModule::DefaultLoadSetting(const std::string& path) {
   const auto loader = HotBytesLoader::Load(MapFileName(SettingFolderName() + "/" + path),
                                            LoaderMode::Sync, LoaderSharing::ForceNew);
   Debuger::Assert(!loader->IsError(), "Cannot read {0}", loader->Url());
-  return loader->ResultObject()->bytes;
+  Bytes bytes = loader->ResultObject()->bytes;
+  BytesUtils::Decrypt(bytes);
+  return bytes;
 }
 
 std::shared_ptr<const TableFile> SettingModule::GetTableFile(const std::string& path,

@@ -39,6 +39,7 @@ struct DeviceSetup {
   std::string persistentDataFolder;
   std::string packageFolder;
   ScreenSize screen;
+  // Whether the game was built for its developers: it then shows its frame rate and logs more.
   bool debugBuild = false;
 };
 
@@ -55,6 +56,8 @@ class Device {
   std::string ApplicationId() const { return "com.sweetspot.game"; }
   std::string ApplicationVersion() const { return "1.0.0"; }
   virtual std::string Model() const = 0;
+  // The graphics driver and the version of OpenGL ES that it gives, as it names them.
+  virtual std::string GraphicsDeviceVersion() const = 0;
   std::string SystemVersion() const { return "Android (desktop)"; }
   // 32 random hexadecimal characters, made once and kept in the persistent-data folder.
   const std::string& UniqueId();

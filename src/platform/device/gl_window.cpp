@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/core.h>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -30,9 +32,15 @@ ScreenSize FittedToDisplay(ScreenSize size) {
   return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
 }
 
-bool IsSoftwareGl() {
+// A text of the current context's driver.
+std::string_view GlString(GLenum name) {
   const auto getString = reinterpret_cast<PFNGLGETSTRINGPROC>(SDL_GL_GetProcAddress("glGetString"));
-  const std::string_view renderer = reinterpret_cast<const char*>(getString(GL_RENDERER));
+  const auto* text = reinterpret_cast<const char*>(getString(name));
+  return text ? text : "";
+}
+
+bool IsSoftwareGl() {
+  const std::string_view renderer = GlString(GL_RENDERER);
   return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
@@ -85,7 +93,9 @@ bool GlWindow::TryCreate(const char* title, ScreenSize size, int samples) {
       title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-  return context_ != nullptr;
+  if (!context_) return false;
+  driverVersion_ = fmt::format("{0} [{1}]", GlString(GL_VERSION), GlString(GL_RENDERER));
+  return true;
 }
 
 ScreenSize GlWindow::DrawableSize() const {

@@ -22,6 +22,8 @@ class GlWindow {
   // In pixels, which on a dense display are more than the window's points.
   ScreenSize DrawableSize() const;
   ScreenSize SizeInPoints() const;
+  // What the driver calls itself: its GL_VERSION and, in brackets, its GL_RENDERER.
+  const std::string& DriverVersion() const { return driverVersion_; }
   void Present();
 
  private:
@@ -31,6 +33,7 @@ class GlWindow {
   SdlSubsystem video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
+  std::string driverVersion_;
 };
 
 // Tells the player, in a box of the desktop's own, why the program stops, and returns once the box

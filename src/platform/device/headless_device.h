@@ -40,6 +40,8 @@ class HeadlessDevice final : public Device {
   explicit HeadlessDevice(DeviceSetup setup) : Device(std::move(setup)) {}
 
   std::string Model() const override { return "Headless"; }
+  // It draws only when a picture is asked for, and has no driver before.
+  std::string GraphicsDeviceVersion() const override { return "none"; }
   SilentSpeaker& Speaker() override { return speaker_; }
   void Vibrate() override { ++vibrations_; }
 

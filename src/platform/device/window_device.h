@@ -17,6 +17,7 @@ class WindowDevice final : public Device {
   explicit WindowDevice(DeviceSetup setup);
 
   std::string Model() const override { return "Desktop"; }
+  std::string GraphicsDeviceVersion() const override { return window_->DriverVersion(); }
   SoundOutput& Speaker() override { return speaker_; }
   // A desktop has nothing to shake.
   void Vibrate() override {}

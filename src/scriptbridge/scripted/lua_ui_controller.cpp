@@ -31,11 +31,14 @@ ScriptTablePtr LuaUIController::CheckInitScript() {
   module.DoImportScript(UILuaPath());
 
   const Handle<LuaUIController> controller = this;
+  constexpr std::string_view kNoTable = "{0} Script Must Return Lua Table with functions!";
   ScriptTablePtr table = AsScriptTable(module.CallScript(UILuaPath()));
-  if (const ScriptFunction make = table ? table->Function("new") : nullptr) {
+  Debuger::Assert(table, kNoTable, UITemplateName);
+  if (const ScriptFunction make = table->Function("new")) {
     table = AsScriptTable(make({controller}));
+    // What "new" makes is the window's table, and must be one just as well.
+    Debuger::Assert(table, kNoTable, UITemplateName);
   }
-  Debuger::Assert(table, "{0} Script Must Return Lua Table with functions!", UITemplateName);
   luaTable_ = table;
   SetOutlet(*table);
 

@@ -34,20 +34,27 @@ std::string I18NModule::Lang() {
 }
 
 void I18NModule::Init() {
-  if (std::exchange(Inst().isInited_, true)) return;
+  if (Inst().isInited_) return;
   const std::string extension = AppEngine::GetConfig(VarnelDefaultConfigs::AssetBundleExt);
   const auto table = SettingModule::Get("I18N/" + Lang() + extension, /*useCache=*/false);
   if (!table) return;
   for (const TableRow& row : table->rows) {
     Inst().strs_[Cell(*table, row, "Id")] = Cell(*table, row, "Value");
   }
+  Inst().isInited_ = true;
+}
+
+I18N I18NModule::Str(const std::string& str, bool& result) {
+  Init();
+  const auto found = Inst().strs_.find(str);
+  result = found != Inst().strs_.end() && !found->second.empty();
+  if (!result) return {.Origin = str};
+  return {found->second, str};
 }
 
 I18N I18NModule::Str(const std::string& str) {
-  Init();
-  const auto found = Inst().strs_.find(str);
-  if (found == Inst().strs_.end() || found->second.empty()) return {.Origin = str};
-  return {found->second, str};
+  bool result = false;
+  return Str(str, result);
 }
 
 I18N I18NExtensions::GetI18N(const TableFile& table, const TableRow& row, std::string_view value,

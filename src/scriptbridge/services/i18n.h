@@ -31,9 +31,11 @@ class I18NModule : public Singleton<I18NModule> {
   // I18NLanguages, or else "en".
   static std::string Lang();
   static void SetLang(std::string lang) { Inst().lang_ = std::move(lang); }
-  // A table that cannot be read is logged once, and translates nothing.
+  // Reads the table of the language. One that cannot be read is logged, and read again on the next
+  // call.
   static void Init();
-  // An empty translation counts as none.
+  // An empty translation counts as none. `result` tells whether there was one.
+  static I18N Str(const std::string& str, bool& result);
   static I18N Str(const std::string& str);
 
   std::string CurLang;

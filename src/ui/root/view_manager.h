@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <vector>
 
 #include "framework/singleton.h"
 #include "ui/popups/abs_popup.h"
@@ -24,11 +25,16 @@ class ViewManager final : public Singleton<ViewManager>, public IPopupHelper {
  public:
   void OnCreate();
 
-  // Replaces an earlier view of the same class.
+  // Takes the place of an earlier view of the same class in the table. No view is destroyed, so
+  // whoever holds the earlier one may go on using it.
   template <class T>
   T& CreateView() {
     auto view = std::make_unique<T>();
-    return static_cast<T&>(*(viewInstances_[typeid(T)] = std::move(view)));
+    T& created = *view;
+    std::unique_ptr<IView>& entry = viewInstances_[typeid(T)];
+    if (entry) replacedViews_.push_back(std::move(entry));
+    entry = std::move(view);
+    return created;
   }
 
   // Throws for a class that was never created.
@@ -62,6 +68,7 @@ class ViewManager final : public Singleton<ViewManager>, public IPopupHelper {
   sweetspot::ModalBlocker modalBlocker_;
   sweetspot::ModalBlocker modalBlockerAlert_;
   std::map<std::type_index, std::unique_ptr<IView>> viewInstances_;
+  std::vector<std::unique_ptr<IView>> replacedViews_;
 };
 
 }  // namespace sweetspot

@@ -68,6 +68,16 @@ TEST_F(Application, TheSeedDecidesChance) {
   EXPECT_NE(firstDraw(1), firstDraw(2));
 }
 
+TEST_F(Application, RunsAsADebugBuildOnlyWhenItsOptionsSaySo) {
+  const auto isDebugBuild = [&](bool asked) {
+    options.debugBuild = asked;
+    const Session session(options);
+    return Runtime::Get<Device>().IsDebugBuild();
+  };
+  EXPECT_FALSE(isDebugBuild(false));
+  EXPECT_TRUE(isDebugBuild(true));
+}
+
 TEST_F(Application, HeadlessRunWritesItsLastFrame) {
   ForgiveGlDriverLeaks();
   options.screenshot = folder / "last.png";

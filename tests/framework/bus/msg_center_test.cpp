@@ -47,8 +47,12 @@ TEST_F(Bus, WrongParameterCountEndsTheDispatch) {
   EXPECT_THAT(calls, ElementsAre("newest"));
   EXPECT_EQ(errors.Take("MSG handler params Error:id"), 1);
 
+  // A request names the id in capitals, with arguments or without.
   EXPECT_EQ(MsgCenter::G<std::string>("id", 1), "");
+  MsgCenter::A("two", this, [](int, int) { return 2; });
+  EXPECT_EQ(MsgCenter::G<int>("two"), 0);
   EXPECT_EQ(errors.Take("MSG handler params Error:ID"), 1);
+  EXPECT_EQ(errors.Take("MSG handler params Error:TWO"), 1);
 }
 
 TEST_F(Bus, ArgumentsWidenButAWrongTypeNamesTheMessage) {

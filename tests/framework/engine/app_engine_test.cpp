@@ -3,15 +3,21 @@
 #include <gmock/gmock.h>
 
 #include "framework/engine/app_version.h"
+#include "framework/engine/fps_watcher.h"
 #include "framework/engine/varnel_behaviour.h"
+#include "framework/log.h"
 #include "platform/core/clock.h"
+#include "platform/core/engine_log.h"
 #include "platform/scene/scene.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/ui_root.h"
 #include "support/device_test.h"
 
 namespace sweetspot {
 namespace {
 
 using testing::ElementsAre;
+using testing::MatchesRegex;
 
 class Engine : public DeviceTest, public IAppEntry {
  public:
@@ -74,6 +80,67 @@ TEST_F(Engine, BehaviourDeletesItsObjectUnlessTheApplicationQuits) {
   EXPECT_FALSE(early);
   EXPECT_TRUE(late);
   EXPECT_EQ(destroyed, 1);
+}
+
+// An engine on a device of a developers' build, or of the player's.
+class EngineBuild : protected TestFolders,
+                    public RuntimeTest,
+                    public testing::WithParamInterface<bool> {
+ protected:
+  EngineBuild() {
+    Runtime::Provide<Device, HeadlessDevice>(DeviceSetup{.persistentDataFolder = dataFolder.Path(),
+                                                         .packageFolder = ownPackage.Path(),
+                                                         .debugBuild = GetParam()});
+    Log::SetLevel(LogLevel::Info);
+  }
+  ~EngineBuild() override { Log::SetLevel(LogLevel::Error); }
+
+  int Logged(std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(
+        lines, [text](const std::string& line) { return line.find(text) != line.npos; }));
+  }
+
+  std::vector<std::string> lines;
+  Subscription listening =
+      EngineLog::Listen([this](LogChannel, std::string_view text) { lines.emplace_back(text); });
+};
+
+TEST_P(EngineBuild, OnlyADebugBuildShowsItsFrameRateAndLogsItsStartUp) {
+  struct Module final : IModuleInitable {
+    Routine Init() override { co_return; }
+  } module;
+  AppEngine::New(SceneObject::Create(), {&module});
+  Step(2);
+  const int debug = GetParam();
+  EXPECT_EQ(AppEngine::IsDebugBuild(), GetParam());
+  EXPECT_EQ(Logged("Graphics: none"), debug);
+  EXPECT_EQ(Logged("Init Module: #"), debug);
+  EXPECT_EQ(static_cast<bool>(UiRoot::Inst().FindChild<Container>("__FPSCanvas__")), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EngineBuild, testing::Bool());
+
+TEST_F(Engine, FrameRateIsSmoothedEachStepAndAveragedEachHalfSecond) {
+  UiRoot::Inst().SetDesignSize({640, 960});
+  FpsWatcher watcher(0.5);
+  // Four steps of an eighth of a second fill the half second.
+  for (const double smoothed : {4.0, 6.0, 7.0, 7.5}) {
+    watcher.Update(0.125);
+    EXPECT_EQ(watcher.Value(), smoothed);
+  }
+  EXPECT_THAT(watcher.Text(), MatchesRegex("Memory: [0-9]+\\.[0-9]{3}KB\nFPS_D: 8  FPS_S: 8"));
+  // The text waits for the next thirtieth step.
+  Step();
+  watcher.Update(0.25);
+  EXPECT_EQ(watcher.Value(), 5.75);
+  EXPECT_THAT(watcher.Text(), testing::EndsWith("FPS_S: 8"));
+
+  // Its canvas is 800 units across whatever the screen, and the text at its top left corner.
+  device.SetScreen({1280, 1920});
+  const Handle<Label> text =
+      UiRoot::Inst().FindChild<Container>("__FPSCanvas__")->FindChild<Label>("FPSText");
+  EXPECT_EQ(text->LocalToGlobal({0, 0}), Vec2(0, 0));
+  EXPECT_EQ(text->LocalToGlobal({300, 100}), Vec2(480, 160));
 }
 
 TEST(AppVersion, ParsesLenientlyAndComparesByItsNumbers) {

@@ -103,6 +103,7 @@ TEST_F(Loaders, SynchronousLoadIsCompleteWhenItReturns) {
   const auto ball = VarnelResourceModule::LoadBundle("Ball/White.prefab");
   ASSERT_TRUE(ball->IsSuccess());
   EXPECT_TRUE(MaterialOf(ball)->TextureOf("_MainTex"));
+  EXPECT_EQ(ball->ResultObject()->name, "white.prefab (Template)~Ball/White.prefab.bytes");
 
   EXPECT_TRUE(HotBytesLoader::Load("nothing.bin", LoaderMode::Sync)->IsError());
   EXPECT_EQ(errors.Take("[Not Found] StreamingAssetsPath Url Resource: nothing.bin"), 1);
@@ -185,6 +186,40 @@ TEST_F(Loaders, TextureLoaderRefusesOtherAssets) {
   EXPECT_EQ(texture->ResultObject()->Width(), 2);
   EXPECT_TRUE(ball->IsError());
   EXPECT_EQ(errors.Take("Is not OK: Ball/White.prefab"), 1);
+}
+
+TEST_F(Loaders, EveryRequestForAnEmptyUrlIsAnError) {
+  for (int request = 0; request < 2; ++request) {
+    EXPECT_TRUE(HotBytesLoader::Load("", LoaderMode::Sync)->IsError());
+  }
+  EXPECT_EQ(errors.Take("[HotBytesLoader:AutoNew]url为空"), 2);
+  EXPECT_EQ(errors.Take("尝试获取一个空的资源路径！"), 1);
+  EXPECT_EQ(errors.Take("[Not Found] StreamingAssetsPath Url Resource: "), 1);
+}
+
+// Its clean-up throws when `fails` is set.
+class Fragile final : public AbstractResourceLoader {
+ public:
+  explicit Fragile(bool fails) : fails_(fails) {}
+
+ private:
+  void Init() override { Finish(true); }
+  void CleanUp() override {
+    if (fails_) throw std::runtime_error("the clean-up fails");
+  }
+
+  bool fails_;
+};
+
+TEST_F(Loaders, ACleanUpThatThrowsLeavesTheOthersToBeCollected) {
+  LoaderRegistry& registry = LoaderRegistry::Inst();
+  registry.AutoNew<Fragile>("sound", LoaderSharing::Shared, false).Release();
+  registry.AutoNew<Fragile>("broken", LoaderSharing::Shared, true).Release();
+  // The newest goes first, and throws.
+  VarnelResourceModule::Collect();
+  EXPECT_EQ(errors.Take("the clean-up fails"), 1);
+  EXPECT_EQ(registry.GetCount<Fragile>(), 0);
+  EXPECT_FALSE(registry.HasUnusedLoaders());
 }
 
 }  // namespace

@@ -48,10 +48,39 @@ TEST_F(Extends, ArgumentsConvertOrFallBackToTheDefault) {
 
   EXPECT_EQ(Get<int>(args, 4, false) + Get<int>(args, 9), 0);
   EXPECT_EQ(errors.Take("'bat' change to type int"), 1);
-  EXPECT_EQ(errors.Take("args - offset: 9"), 1);
+  EXPECT_EQ(errors.Take("[GetArg] [12, 2.5, none, , bat] args - offset: 9"), 1);
 
   EXPECT_EQ(VarnelExtensions::ToInt32(""), 0);
   EXPECT_THROW(VarnelExtensions::ToInt32("1x"), std::invalid_argument);
+}
+
+// What Get gives for a single argument, or none in place of the default.
+template <class T>
+std::optional<T> Converted(const std::any& given) {
+  const std::any got = VarnelExtensions::GetAs({&given, 1}, 0, true, typeid(T));
+  return got.has_value() ? std::optional(std::any_cast<T>(got)) : std::nullopt;
+}
+
+TEST_F(Extends, ArgumentsConvertOnlyAsAWhole) {
+  EXPECT_EQ(Converted<int>(std::string(" -7 ")), -7);
+  EXPECT_EQ(Converted<double>(std::string("1e3")), 1000.0);
+  EXPECT_EQ(Converted<bool>(std::string("TRUE")), true);
+  EXPECT_EQ(Converted<std::int64_t>(std::string("3000000000")), 3000000000);
+  EXPECT_EQ(Converted<int>(2.5), 2);
+  EXPECT_EQ(Converted<std::int64_t>(3.5f), 4);
+  EXPECT_EQ(Converted<float>(std::int64_t{-5}), -5.0f);
+  EXPECT_EQ(Converted<int>(true), 1);
+  EXPECT_EQ(Converted<bool>(0), false);
+  EXPECT_EQ(Converted<std::string>(false), "false");
+
+  // Each refusal is an error, and gives the default.
+  EXPECT_FALSE(Converted<int>(std::string("2.5")));
+  EXPECT_FALSE(Converted<int>(std::string("1e3")));
+  EXPECT_FALSE(Converted<bool>(std::string("1")));
+  EXPECT_FALSE(Converted<int>(std::string("3000000000")));
+  EXPECT_FALSE(Converted<float>(std::string("1e39")));
+  EXPECT_FALSE(Converted<int>(1e10));
+  EXPECT_EQ(errors.Take("change to type"), 6);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/device/gl_window.h"
+#include "support/gl_driver.h"
+
 namespace sweetspot {
 namespace {
 
@@ -64,6 +67,12 @@ TEST_F(Phone, JavaSideReadsAssetsAndHidesTheSplash) {
   EXPECT_TRUE(java.IsSplashShown());
   java.CallActivity("HideSplash");
   EXPECT_FALSE(java.IsSplashShown());
+}
+
+TEST(GlWindows, NameTheirDriverAsItNamesItself) {
+  ForgiveGlDriverLeaks();
+  EXPECT_THAT(GlWindow::Offscreen()->DriverVersion(),
+              MatchesRegex(R"(OpenGL ES 3\.[0-9].* \[.+\])"));
 }
 
 TEST_F(Phone, JavaSideFindsNothingOutsideTheAssets) {
