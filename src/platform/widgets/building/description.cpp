@@ -1,5 +1,7 @@
 #include "platform/widgets/building/description.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -47,14 +49,21 @@ Color Description::Colour() const {
   if (!text.starts_with('#') && !node_.Path().starts_with("$.colors")) {
     return Shared("colors").Colour();
   }
-  return node_.AsColor();
+  const std::optional<Color> color = ParseHexColor(text);
+  if (!color) Fail("expected a colour, #rrggbb or #rrggbbaa");
+  return *color;
 }
 
 int Description::Choice(std::initializer_list<std::string_view> names) const {
-  return static_cast<int>(node_.AsIndexAmong({names.begin(), names.size()}));
+  const auto found = std::ranges::find(names, Text());
+  if (found != names.end()) return found - names.begin();
+  std::string listed;
+  for (const std::string_view name : names) listed += fmt::format(" \"{}\"", name);
+  Fail("expected one of" + listed);
 }
 
 std::vector<Description> Description::Items() const {
+  if (!IsList()) Fail("expected a list");
   std::vector<Description> items;
   for (JsonNode& item : node_.Items()) items.push_back({*descriptor_, std::move(item)});
   return items;
