@@ -94,15 +94,16 @@ JsonNode JsonNode::operator[](std::string_view key) const {
 }
 
 std::optional<JsonNode> JsonNode::Find(std::string_view key) const {
-  if (!Has(key)) return std::nullopt;
-  const Json& member = value_->at(std::string(key));
-  document_->readMembers.insert(&member);
-  return Member(key, member);
+  Expect(IsObject(), "an object");
+  const auto member = value_->find(key);
+  if (member == value_->end()) return std::nullopt;
+  document_->readMembers.insert(&*member);
+  return Member(key, *member);
 }
 
 bool JsonNode::Has(std::string_view key) const {
   Expect(IsObject(), "an object");
-  return value_->contains(std::string(key));
+  return value_->contains(key);
 }
 
 std::vector<JsonNode> JsonNode::Items() const {
