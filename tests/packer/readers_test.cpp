@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "packer/content_fault.h"
-#include "packer/json_node.h"
+#include "packer/json_file.h"
 #include "packer/svg.h"
 
 namespace sweetspot {
@@ -12,7 +12,7 @@ using testing::StartsWith;
 using testing::ThrowsMessage;
 
 Color ReadBall(const std::string& text) {
-  const JsonNode root = JsonNode::Parse({"ball.json", text});
+  const JsonNode root = ParseJson({"ball.json", text});
   for (const JsonNode& part : root.Items("parts")) {
     part["count"].As<int>();
     part.Get("at", Vec3(0));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include <glm/common.hpp>
 #include <glm/ext/matrix_float4x4.hpp>
 #include <glm/ext/quaternion_float.hpp>
@@ -31,5 +34,8 @@ Quat NormalizedRotation(const Quat& rotation);
 Quat AngleAxis(float degrees, const Vec3& axis);
 // Turns about z, then x, then y.
 Quat Euler(const Vec3& degrees);
+
+// From "#rrggbb", which is opaque, or "#rrggbbaa"; none from anything else.
+std::optional<Color> ParseHexColor(std::string_view text);
 
 }  // namespace sweetspot

@@ -43,7 +43,7 @@ MaterialData ReadMaterial(const JsonNode& given, const ContentFolder& content, P
 }
 
 PaintBox PackPaints(const ContentFolder& content, Package& package) {
-  const JsonNode file = JsonNode::Parse(content.Read(kPaints));
+  const JsonNode file = ParseJson(content.Read(kPaints));
   PaintBox paints;
   for (const auto& [name, color] : file.Members("colors")) paints.AddColor(name, color.AsColor());
   for (const auto& [name, given] : file.Members("materials")) {
@@ -65,13 +65,13 @@ void PackModels(const ContentFolder& content, Package& package) {
   const PaintBox paints = PackPaints(content, package);
   PartFiles parts;
   for (const std::string& path : content.List(kParts, ".json")) {
-    parts.emplace(NameWithin(kParts, path), JsonNode::Parse(content.Read(path)));
+    parts.emplace(NameWithin(kParts, path), ParseJson(content.Read(path)));
   }
 
   for (const std::string& path : content.List("models", ".json")) {
     if (path == kPaints || path.starts_with(kParts)) continue;
     const std::string name = NameWithin("models", path);
-    const JsonNode file = JsonNode::Parse(content.Read(path));
+    const JsonNode file = ParseJson(content.Read(path));
     const TemplateData data =
         ReadTemplate(Source::Of(file, parts), name.substr(name.rfind('/') + 1), paints);
     file.RefuseUnreadKeys();

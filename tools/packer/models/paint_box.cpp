@@ -1,8 +1,5 @@
 #include "packer/models/paint_box.h"
 
-#include <charconv>
-#include <cstdint>
-
 #include <fmt/core.h>
 
 #include "platform/core/text.h"
@@ -12,12 +9,9 @@ namespace {
 
 constexpr std::string_view kChanges = "*+@";
 
-std::optional<Color> ParseHex(std::string_view text) {
-  std::uint32_t rgb = 0;
-  const char* end = text.data() + text.size();
-  if (text.size() != 7 || text[0] != '#') return std::nullopt;
-  if (std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) return std::nullopt;
-  return Color(rgb >> 16, rgb >> 8 & 255, rgb & 255, 255) / 255.f;
+// A model's colour takes its alpha from "@", never from its name.
+std::optional<Color> ParseOpaque(std::string_view text) {
+  return text.size() == 7 ? ParseHexColor(text) : std::nullopt;
 }
 
 Color Changed(const Color& color, char change, float amount) {
@@ -28,7 +22,7 @@ Color Changed(const Color& color, char change, float amount) {
 }  // namespace
 
 Color PaintBox::Named(const std::string& name, const Source& user) const {
-  const auto color = colors_.contains(name) ? colors_.at(name) : ParseHex(name);
+  const auto color = colors_.contains(name) ? colors_.at(name) : ParseOpaque(name);
   if (!color) user.Fail(fmt::format("there is no colour \"{}\"", name));
   return *color;
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "packer/json_node.h"
+#include "packer/json_file.h"
 
 namespace sweetspot {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "packer/content_fault.h"
-#include "packer/json_node.h"
+#include "packer/json_file.h"
 #include "packer/screens/atlas.h"
 #include "packer/svg.h"
 #include "platform/core/runtime.h"
@@ -30,7 +30,7 @@ class ScreenCompiler {
   ScreenCompiler(const ContentFolder& content, const std::string& name)
       : content_(content),
         folder_("ui/" + name),
-        manifest_(JsonNode::Parse(content.Read(folder_ + "/package.json"))) {}
+        manifest_(ParseJson(content.Read(folder_ + "/package.json"))) {}
 
   CompiledScreens Compile() {
     descriptor_["id"] = manifest_["id"].As<std::string>();
@@ -61,9 +61,9 @@ class ScreenCompiler {
   void AddComponents() {
     Json& components = descriptor_["components"] = Json::object();
     for (const std::string& path : content_.List(folder_, ".json")) {
-      if (path == manifest_.File()) continue;
+      if (path == manifest_.Name()) continue;
       const std::string name = Claim(path);
-      const JsonNode component = JsonNode::Parse(content_.Read(path));
+      const JsonNode component = ParseJson(content_.Read(path));
       ClaimId(component.Get("id", name), path);
       components[name] = component.Raw();
     }
@@ -127,7 +127,7 @@ class ScreenCompiler {
       for (const auto& item : descriptor_.at("components").items())
         factory.Create(folder_, item.key());
     } catch (const ScreenFault& fault) {
-      throw ContentFault(fault.component.empty() ? manifest_.File() : files_.at(fault.component),
+      throw ContentFault(fault.component.empty() ? manifest_.Name() : files_.at(fault.component),
                          fault.place, fault.problem);
     }
   }
@@ -161,7 +161,7 @@ void PackScreens(const ContentFolder& content, Package& package) {
 }
 
 void PackFonts(const ContentFolder& content, Package& package) {
-  for (const auto& [name, source] : JsonNode::Parse(content.Read("fonts.json")).Members()) {
+  for (const auto& [name, source] : ParseJson(content.Read("fonts.json")).Members()) {
     const auto file = source.As<std::string>();
     if (!Files::Exists(file)) source.Fail(file + " is missing; packages.txt names its package");
     package.AddFile("Fonts/" + name, Files::Read(file));

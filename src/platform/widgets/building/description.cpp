@@ -15,44 +15,28 @@ ScreenFault::ScreenFault(std::string component, std::string place, std::string p
       place(std::move(place)),
       problem(std::move(problem)) {}
 
-Description::Description(const Json& descriptor, const Json& value, std::string component,
-                         std::string place)
-    : descriptor_(&descriptor),
-      value_(&value),
-      component_(std::move(component)),
-      place_(std::move(place)) {}
+namespace {
+
+void RaiseScreenFault(const std::string& component, const std::string& place,
+                      std::string_view problem) {
+  throw ScreenFault(component, place, std::string(problem));
+}
+
+}  // namespace
 
 Description Description::OfComponent(const Json& descriptor, std::string name) {
   const Json& value = descriptor.at("components").at(name);
-  return {descriptor, value, std::move(name), "$"};
+  return {descriptor, JsonNode::Over(value, std::move(name), RaiseScreenFault)};
 }
 
-void Description::Fail(std::string problem) const {
-  throw ScreenFault(component_, place_, std::move(problem));
-}
+void Description::Fail(std::string problem) const { node_.Fail(problem); }
 
-void Description::Expect(bool holds, std::string_view what) const {
-  if (!holds) Fail(fmt::format("expected {}", what));
-}
-
-bool Description::IsList() const { return value_->is_array(); }
-bool Description::IsNumber() const { return value_->is_number(); }
-bool Description::IsFlag() const { return value_->is_boolean(); }
-
-bool Description::Flag() const {
-  Expect(IsFlag(), "true or false");
-  return value_->get<bool>();
-}
-
-double Description::Number() const {
-  Expect(IsNumber(), "a number");
-  return value_->get<double>();
-}
-
-std::string Description::Text() const {
-  Expect(value_->is_string(), "a text");
-  return value_->get<std::string>();
-}
+bool Description::IsList() const { return node_.IsArray(); }
+bool Description::IsNumber() const { return node_.IsNumber(); }
+bool Description::IsFlag() const { return node_.IsBool(); }
+bool Description::Flag() const { return node_.As<bool>(); }
+double Description::Number() const { return node_.As<double>(); }
+std::string Description::Text() const { return node_.As<std::string>(); }
 
 Vec2 Description::Pair() const {
   if (IsNumber()) return Vec2(Number());
@@ -62,15 +46,12 @@ Vec2 Description::Pair() const {
 
 Color Description::Colour() const {
   const std::string text = Text();
-  if (!text.starts_with('#') && !place_.starts_with("$.colors")) return Shared("colors").Colour();
-  Expect(text.starts_with('#') && (text.size() == 7 || text.size() == 9) &&
-             text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos,
-         "a colour, #rrggbb or #rrggbbaa");
-  Color color(1);
-  for (std::size_t channel = 0; channel < text.size() / 2; ++channel) {
-    color[channel] = std::stoi(text.substr(1 + 2 * channel, 2), nullptr, 16) / 255.0f;
+  if (!text.starts_with('#') && !node_.Path().starts_with("$.colors")) {
+    return Shared("colors").Colour();
   }
-  return color;
+  const std::optional<Color> color = ParseHexColor(text);
+  if (!color) Fail("expected a colour, #rrggbb or #rrggbbaa");
+  return *color;
 }
 
 int Description::Choice(std::initializer_list<std::string_view> names) const {
@@ -82,11 +63,9 @@ int Description::Choice(std::initializer_list<std::string_view> names) const {
 }
 
 std::vector<Description> Description::Items() const {
-  Expect(IsList(), "a list");
+  if (!IsList()) Fail("expected a list");
   std::vector<Description> items;
-  for (const Json& item : *value_) {
-    items.push_back({*descriptor_, item, component_, fmt::format("{}[{}]", place_, items.size())});
-  }
+  for (JsonNode& item : node_.Items()) items.push_back({*descriptor_, std::move(item)});
   return items;
 }
 
@@ -98,16 +77,14 @@ std::vector<Description> Description::Items(std::size_t least, std::size_t most)
 }
 
 std::vector<std::pair<std::string, Description>> Description::Members() const {
-  Expect(value_->is_object(), "an object");
   std::vector<std::pair<std::string, Description>> members;
-  for (const auto& member : value_->items()) {
-    members.emplace_back(member.key(), Require(member.key()));
-  }
+  for (const auto& [key, member] : node_.Members()) members.emplace_back(key, Require(key));
   return members;
 }
 
 Description Description::Shared(const std::string& table) const {
-  const auto entries = Description(*descriptor_, *descriptor_, "", "$").Find(table);
+  const Description root(*descriptor_, JsonNode::Over(*descriptor_, "", RaiseScreenFault));
+  const auto entries = root.Find(table);
   if (const auto entry = entries ? entries->Find(Text()) : std::nullopt) return *entry;
   Fail(fmt::format("\"{}\" is not among the package's {}", Text(), table));
 }
@@ -120,12 +97,11 @@ Description Description::WithStyle() const {
 }
 
 std::optional<Description> Description::Find(const std::string& key) const {
-  Expect(value_->is_object(), "an object");
+  std::optional<JsonNode> here = node_.Find(key);
   std::optional<Description> fromStyle = style_ ? style_->Find(key) : std::nullopt;
-  const auto found = value_->find(key);
-  if (found == value_->end()) return fromStyle;
+  if (!here) return fromStyle;
   readKeys_.insert(key);
-  return Description(*descriptor_, *found, component_, place_ + "." + key);
+  return Description(*descriptor_, std::move(*here));
 }
 
 Description Description::Require(const std::string& key) const {
@@ -144,9 +120,8 @@ float Description::Number(const std::string& key, float fallback) const {
 }
 
 void Description::RefuseUnreadKeys() const {
-  for (const auto& member : value_->items()) {
-    if (!readKeys_.contains(member.key()))
-      Require(member.key()).Fail("this key has no meaning here");
+  for (const auto& [key, member] : node_.Members()) {
+    if (!readKeys_.contains(key)) member.Fail("this key has no meaning here");
   }
   if (style_) style_->RefuseUnreadKeys();
 }

@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/math.h"
+#include "platform/io/json_node.h"
 
 namespace sweetspot {
 
@@ -28,7 +29,9 @@ class ScreenFault : public std::runtime_error {
   std::string problem;
 };
 
-// A value in a package's descriptor. Whatever is not as asked for throws a ScreenFault.
+// A value in a package's descriptor, read as a JsonNode whose faults are ScreenFaults, over the
+// package's shared colours and styles. Unlike a JsonNode, it counts the keys read through itself
+// and through its style alone, since one style serves many widgets.
 class Description {
  public:
   static Description OfComponent(const nlohmann::ordered_json& descriptor, std::string name);
@@ -62,17 +65,14 @@ class Description {
   [[noreturn]] void Fail(std::string problem) const;
 
  private:
-  Description(const nlohmann::ordered_json& descriptor, const nlohmann::ordered_json& value,
-              std::string component, std::string place);
+  Description(const nlohmann::ordered_json& descriptor, JsonNode node)
+      : descriptor_(&descriptor), node_(std::move(node)) {}
 
-  void Expect(bool holds, std::string_view what) const;
   // The entry that this text names in the package's "colors" or "styles".
   Description Shared(const std::string& table) const;
 
   const nlohmann::ordered_json* descriptor_;
-  const nlohmann::ordered_json* value_;
-  std::string component_;
-  std::string place_;
+  JsonNode node_;
   std::shared_ptr<const Description> style_;
   mutable std::set<std::string> readKeys_;
 };

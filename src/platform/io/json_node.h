@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,22 +11,29 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "packer/content_folder.h"
 #include "platform/core/math.h"
 
 namespace sweetspot {
 
-// A value in a JSON file of content/ that knows where it stands. Whatever is not as asked for is a
-// ContentFault with the file and the JSON path. Nodes are cheap to copy and keep their file alive.
+// A value in a JSON document that knows where it stands. Whatever is not as asked for is a fault
+// that the document's owner raises with its name and the JSON path. Nodes are cheap to copy and
+// keep their document alive.
 //
-//   const JsonNode root = JsonNode::Parse(content.Read("models/ball.json"));
+//   const JsonNode root = JsonNode::Own(parsed, "models/ball.json", RaiseContentFault);
 //   const float radius = root["radius"].As<float>();
 //   const Vec3 offset = root.Get("offset", Vec3(0));
 //   root.RefuseUnreadKeys();
 class JsonNode {
  public:
-  // Comments are allowed; a key given twice in one object is not.
-  static JsonNode Parse(const ContentFile& file);
+  // Throws the owner's kind of fault for the document `name` at `place`, as in
+  // "$.children[2].name", or for the whole document when `place` is empty. It must not return.
+  using Raise = void (*)(const std::string& name, const std::string& place,
+                         std::string_view problem);
+
+  static JsonNode Own(nlohmann::ordered_json root, std::string name, Raise raise);
+  // `value` must outlive the node and every node read from it.
+  static JsonNode Over(const nlohmann::ordered_json& value, std::string name, Raise raise,
+                       std::string path = "$");
 
   bool IsObject() const;
   bool IsArray() const;
@@ -38,12 +46,14 @@ class JsonNode {
   T As() const;
   // From "#rrggbb" or "#rrggbbaa".
   Color AsColor() const;
+  // Which of the names this text is.
+  std::size_t AsIndexAmong(std::span<const std::string_view> names) const;
   // The value that this text names: `node.AsOneOf<Align>({{"left", Align::Left}, ...})`.
   template <class T>
   T AsOneOf(std::initializer_list<std::pair<std::string_view, T>> choices) const {
     std::vector<std::string_view> names;
     for (const auto& choice : choices) names.push_back(choice.first);
-    return choices.begin()[IndexAmong(names)].second;
+    return choices.begin()[AsIndexAmong(names)].second;
   }
 
   // The member of an object, which must be there.
@@ -60,7 +70,7 @@ class JsonNode {
     return Get<std::string>(key, fallback);
   }
 
-  // The elements of an array, and the members of an object in the file's order.
+  // The elements of an array, and the members of an object in the document's order.
   std::vector<JsonNode> Items() const;
   std::vector<std::pair<std::string, JsonNode>> Members() const;
   // The same for the member `key`; none when it is left out.
@@ -74,8 +84,8 @@ class JsonNode {
   void RefuseUnreadKeys() const;
   [[noreturn]] void Fail(std::string_view problem) const;
 
-  const std::string& File() const;
-  // As in "$.children[2].name".
+  // What the document's owner calls it: its file, say.
+  const std::string& Name() const;
   const std::string& Path() const { return path_; }
 
  private:
@@ -86,7 +96,6 @@ class JsonNode {
 
   void Expect(bool holds, std::string_view what) const;
   JsonNode Member(std::string_view key, const nlohmann::ordered_json& value) const;
-  std::size_t IndexAmong(const std::vector<std::string_view>& names) const;
 
   std::shared_ptr<Document> document_;
   const nlohmann::ordered_json* value_;

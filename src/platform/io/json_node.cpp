@@ -1,46 +1,21 @@
-#include "packer/json_node.h"
+#include "platform/io/json_node.h"
 
 #include <algorithm>
-#include <charconv>
-#include <set>
+#include <stdexcept>
 #include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "packer/content_fault.h"
-
 namespace sweetspot {
-namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The parser would silently keep the last of two equal keys.
-Json::parser_callback_t RefuseRepeatedKeys(const std::string& file) {
-  return [&file, open = std::vector<std::set<std::string>>()](int, Json::parse_event_t event,
-                                                              Json& parsed) mutable {
-    if (event == Json::parse_event_t::object_start) open.emplace_back();
-    if (event == Json::parse_event_t::object_end) open.pop_back();
-    if (event == Json::parse_event_t::key &&
-        !open.back().insert(parsed.get<std::string>()).second) {
-      throw ContentFault(file, "", fmt::format("an object has the key {} twice", parsed.dump()));
-    }
-    return true;
-  };
-}
-
-// The parser's message without its own number and position.
-std::string_view Reason(const Json::exception& error) {
-  const std::string_view text = error.what();
-  const std::size_t colon = text.find(": ");
-  return colon == text.npos ? text : text.substr(colon + 2);
-}
-
-}  // namespace
-
 struct JsonNode::Document {
-  std::string file;
-  Json root;
+  // Empty for a document that its owner keeps.
+  Json owned;
+  std::string name;
+  Raise raise;
   std::unordered_set<const Json*> readMembers;
   std::unordered_set<const Json*> takenRaw;
 };
@@ -48,18 +23,15 @@ struct JsonNode::Document {
 JsonNode::JsonNode(std::shared_ptr<Document> document, const Json& value, std::string path)
     : document_(std::move(document)), value_(&value), path_(std::move(path)) {}
 
-JsonNode JsonNode::Parse(const ContentFile& file) {
-  const auto document = std::make_shared<Document>();
-  document->file = file.path;
-  try {
-    document->root = Json::parse(file.text, RefuseRepeatedKeys(file.path),
-                                 /*allow_exceptions=*/true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& error) {
-    throw ContentFault(file.path, PlaceOfOffset(file.text, error.byte - 1), Reason(error));
-  } catch (const Json::exception& error) {
-    throw ContentFault(file.path, "", Reason(error));
-  }
-  return {document, document->root, "$"};
+JsonNode JsonNode::Own(Json root, std::string name, Raise raise) {
+  const auto document =
+      std::make_shared<Document>(Document{std::move(root), std::move(name), raise, {}, {}});
+  return {document, document->owned, "$"};
+}
+
+JsonNode JsonNode::Over(const Json& value, std::string name, Raise raise, std::string path) {
+  return {std::make_shared<Document>(Document{{}, std::move(name), raise, {}, {}}), value,
+          std::move(path)};
 }
 
 bool JsonNode::IsObject() const { return value_->is_object(); }
@@ -102,14 +74,17 @@ template Vec3 JsonNode::As() const;
 template Vec4 JsonNode::As() const;
 
 Color JsonNode::AsColor() const {
-  std::string text = IsText() ? As<std::string>() : "";
-  if (text.size() == 7) text += "ff";
-  std::uint32_t rgba = 0;
-  const char* end = text.data() + text.size();
-  Expect(text.size() == 9 && text[0] == '#' &&
-             std::from_chars(text.data() + 1, end, rgba, 16).ptr == end,
-         R"(a colour like "#rrggbb" or "#rrggbbaa")");
-  return Color(rgba >> 24, rgba >> 16 & 255, rgba >> 8 & 255, rgba & 255) / 255.0f;
+  const std::optional<Color> color =
+      IsText() ? ParseHexColor(value_->get_ref<const std::string&>()) : std::nullopt;
+  Expect(color.has_value(), R"(a colour like "#rrggbb" or "#rrggbbaa")");
+  return *color;
+}
+
+std::size_t JsonNode::AsIndexAmong(std::span<const std::string_view> names) const {
+  const std::string name = As<std::string>();
+  const auto found = std::ranges::find(names, name);
+  if (found == names.end()) Fail(fmt::format("\"{}\" is none of {}", name, fmt::join(names, ", ")));
+  return found - names.begin();
 }
 
 JsonNode JsonNode::operator[](std::string_view key) const {
@@ -119,15 +94,16 @@ JsonNode JsonNode::operator[](std::string_view key) const {
 }
 
 std::optional<JsonNode> JsonNode::Find(std::string_view key) const {
-  if (!Has(key)) return std::nullopt;
-  const Json& member = value_->at(std::string(key));
-  document_->readMembers.insert(&member);
-  return Member(key, member);
+  Expect(IsObject(), "an object");
+  const auto member = value_->find(key);
+  if (member == value_->end()) return std::nullopt;
+  document_->readMembers.insert(&*member);
+  return Member(key, *member);
 }
 
 bool JsonNode::Has(std::string_view key) const {
   Expect(IsObject(), "an object");
-  return value_->contains(std::string(key));
+  return value_->contains(key);
 }
 
 std::vector<JsonNode> JsonNode::Items() const {
@@ -176,9 +152,12 @@ void JsonNode::RefuseUnreadKeys() const {
   }
 }
 
-void JsonNode::Fail(std::string_view problem) const { throw ContentFault(File(), path_, problem); }
+void JsonNode::Fail(std::string_view problem) const {
+  document_->raise(document_->name, path_, problem);
+  throw std::logic_error("a JSON fault was not raised");
+}
 
-const std::string& JsonNode::File() const { return document_->file; }
+const std::string& JsonNode::Name() const { return document_->name; }
 
 void JsonNode::Expect(bool holds, std::string_view what) const {
   if (!holds) Fail(fmt::format("expected {}", what));
@@ -186,13 +165,6 @@ void JsonNode::Expect(bool holds, std::string_view what) const {
 
 JsonNode JsonNode::Member(std::string_view key, const Json& value) const {
   return {document_, value, fmt::format("{}.{}", path_, key)};
-}
-
-std::size_t JsonNode::IndexAmong(const std::vector<std::string_view>& names) const {
-  const std::string name = As<std::string>();
-  const auto found = std::ranges::find(names, name);
-  if (found == names.end()) Fail(fmt::format("\"{}\" is none of {}", name, fmt::join(names, ", ")));
-  return found - names.begin();
 }
 
 }  // namespace sweetspot
