@@ -1,6 +1,10 @@
+#include <limits>
+
 #include "game/battle/managers/battle_ball_manager.h"
 #include "game/battle/managers/battle_guid_manager.h"
 #include "game/battle/managers/battle_role_manager.h"
+#include "game/player/save_format.h"
+#include "platform/io/files.h"
 #include "platform/scene/drawing/drawable.h"
 #include "platform/scene/motion/clip_player.h"
 #include "platform/scene/scene.h"
@@ -230,6 +234,20 @@ TEST_F(Fight, GoldAndEnergyBallsPayAtOnceAndSendFiveCoinsToTheirCounter) {
   EXPECT_EQ(Record().energy.Value(), 300);
   game.WaitUntil("the sparkle", [] { return static_cast<bool>(Driver::Find("b_ani_enery")); });
   game.WaitUntil("its end", [] { return !Driver::Find("b_ani_enery"); });
+}
+
+TEST_F(Fight, GoldAndTheBattleCountAtTheTopOfTheirRangeStayThereAndAreSavedSo) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Record().battleTimes.Set(kMost);
+  StartLevel({.balls = {kGoldBall}});
+  Record().gold.Set(kMost - 1);
+  Hit(TypeBallHit::Normal);
+  EXPECT_EQ(Record().gold.Value(), kMost);
+  EXPECT_EQ(Record().battleTimes.Value(), kMost);
+  game.WaitUntil("the save", [&] {
+    const VOPlayer saved = SaveFormat::Decode(Files::Read(ProxyPlayer::SaveFilePath()));
+    return saved.gold.Value() == kMost && saved.battleTimes.Value() == kMost;
+  });
 }
 
 TEST_F(Fight, GuidesOneAndTwoHoldTheBallForTheTapThatHitsIt) {
