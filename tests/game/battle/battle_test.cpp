@@ -1,9 +1,11 @@
 #include <limits>
 
+#include "framework/log.h"
 #include "game/battle/managers/battle_ball_manager.h"
 #include "game/battle/managers/battle_guid_manager.h"
 #include "game/battle/managers/battle_role_manager.h"
 #include "game/player/save_format.h"
+#include "platform/core/engine_log.h"
 #include "platform/io/files.h"
 #include "platform/scene/drawing/drawable.h"
 #include "platform/scene/motion/clip_player.h"
@@ -101,6 +103,29 @@ TEST_F(Fight, TapIsJudgedInItsOwnStepAndTheHandlersHearItInOrder) {
               ElementsAre("battle_ball_fire _", "scene_effect_hit_combo", "scene_effect_hit_normal",
                           "role_combo_change 2", "scene_slow_motion 0.07"));
   EXPECT_EQ(game.Phone().Vibrations(), 1);
+}
+
+TEST_F(Fight, EverySwingIsTracedWithItsJudgementAndEveryHitWithItsResult) {
+  StartLevel({});
+  std::vector<std::string> traces;
+  const Subscription listening = EngineLog::Listen([&](LogChannel, std::string_view line) {
+    for (const std::string_view trace : {"Check hit ball result:", "BalleHit result:"}) {
+      if (const auto at = line.find(trace); at != line.npos) {
+        traces.emplace_back(line.substr(at, line.find('\n', at) - at));
+      }
+    }
+  });
+  const auto swingWithTraces = [&] {
+    Log::SetLevel(LogLevel::Info);
+    player.batter.Swing();
+    Log::SetLevel(LogLevel::Error);
+  };
+  WaitForPitch(0);
+  swingWithTraces();
+  WaitForPitch(20);
+  swingWithTraces();
+  EXPECT_THAT(traces, ElementsAre("Check hit ball result:Critical ",
+                                  "BalleHit result:", "Check hit ball result:Loss "));
 }
 
 TEST_F(Fight, RoleSwingsBeforeTheEffectsStartAndTheRewardComesLast) {
