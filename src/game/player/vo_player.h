@@ -10,7 +10,8 @@
 
 namespace sweetspot {
 
-// A count of the record. Adding to it stops at the ends of its range rather than overflowing.
+// A count of the record. Adding to it stops at the ends of its range rather than overflowing. Hold
+// it as a Counter to add: the Add of ObservableValue<int> does not stop.
 class Counter : public ObservableValue<int> {
  public:
   using ObservableValue<int>::ObservableValue;
