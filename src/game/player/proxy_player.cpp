@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "framework/log.h"
@@ -59,6 +60,23 @@ void ReplaceUnknownIds(VOPlayer& player) {
   FallBackIfUnknown<BallSettings>("ball", player.ballCfgId, start.PLAYER_INIT_BALL);
 }
 
+void FallBackIfOutside(std::string_view what, Counter& count, int highest) {
+  const int inRange = std::clamp(count.Value(), 0, highest);
+  if (count.Value() == inRange) return;
+  LogW::Error("The saved {0} {1} is out of range; using {2}", what, count.Value(), inRange);
+  count.Set(inRange);
+}
+
+// A save may also come from a version of the game whose counters went past their range.
+void ReplaceCountsOutOfRange(VOPlayer& player) {
+  constexpr int kNoLimit = std::numeric_limits<int>::max();
+  FallBackIfOutside("gold", player.gold, kNoLimit);
+  FallBackIfOutside("energy", player.energy, VOPlayer::kMaxEnergy);
+  FallBackIfOutside("rank", player.rank, kNoLimit);
+  FallBackIfOutside("lottery count", player.lottaryRestTimes, kNoLimit);
+  FallBackIfOutside("battle count", player.battleTimes, kNoLimit);
+}
+
 std::optional<VOPlayer> ReadPlayer(const std::string& path) {
   try {
     return SaveFormat::Decode(Files::Read(path));
@@ -86,6 +104,7 @@ ProxyPlayer::ProxyPlayer() {
   } else if (auto saved = ReadPlayer(SaveFilePath())) {
     player_ = std::move(*saved);
     ReplaceUnknownIds(player_);
+    ReplaceCountsOutOfRange(player_);
   } else {
     player_ = CreateNewVOPlayer();
     mustMoveFileAside_ = true;

@@ -1,11 +1,27 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/stream/observable_list.h"
 #include "platform/stream/observable_value.h"
 
 namespace sweetspot {
+
+// A count of the record. Adding to it stops at the ends of its range rather than overflowing. Hold
+// it as a Counter to add: the Add of ObservableValue<int> does not stop.
+class Counter : public ObservableValue<int> {
+ public:
+  using ObservableValue<int>::ObservableValue;
+
+  void Add(int amount) {
+    const std::int64_t sum = std::int64_t{Value()} + amount;
+    Set(static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max())));
+  }
+};
 
 // All the progress of the player. A `...CfgId` is the id of what is in use, in its settings table,
 // and a `...CfgIdS` lists what is owned.
@@ -14,11 +30,11 @@ struct VOPlayer {
 
   std::string name;
   int playerID = 0;
-  ObservableValue<int> gold;
-  ObservableValue<int> energy;
+  Counter gold;
+  Counter energy;
   ObservableValue<int> level;
-  ObservableValue<int> rank;
-  ObservableValue<int> lottaryRestTimes;
+  Counter rank;
+  Counter lottaryRestTimes;
   ObservableValue<int> roleCfgId;
   ObservableList<int> roleCfgIdS;
   ObservableValue<int> batCfgId;
@@ -28,7 +44,7 @@ struct VOPlayer {
   ObservableValue<int> sceneCfgId;
   ObservableValue<bool> isSound;
   ObservableValue<bool> isViberivate;
-  ObservableValue<int> battleTimes;
+  Counter battleTimes;
   // Whether each tutorial is done; the battle's counts as done from the start.
   ObservableValue<bool> isBattleTutor{true};
   ObservableValue<bool> isCarTutor;

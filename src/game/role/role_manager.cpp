@@ -1,6 +1,7 @@
 #include "game/role/role_manager.h"
 
-#include <algorithm>
+#include <optional>
+#include <ranges>
 #include <utility>
 
 #include "framework/bus/msg_center.h"
@@ -25,11 +26,29 @@ void Detach(SceneObject& object) {
   object.SetLocalRotation(kNoRotation);
 }
 
+// The combo effects that exist, in their places.
+auto Present(const std::vector<Handle<SceneObject>>& effects) {
+  return effects | std::views::filter([](const auto& effect) { return static_cast<bool>(effect); });
+}
+
+// Walking down from the highest place, the first threshold that the combo has reached.
+std::optional<std::size_t> DecidingThreshold(const std::vector<int>& thresholds, int combo) {
+  for (std::size_t place = thresholds.size(); place > 0; --place) {
+    if (thresholds[place - 1] <= combo) return place - 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void RoleManager::OnCreate() {
+  // A place for every path, so that effect i still goes with threshold i when a path is empty.
   for (const std::string& path : GlobalSetting::BATTLE_BAT_EFFECT_ABS_()) {
-    if (!path.empty()) effectBats_.emplace_back(Props::Spawn(path));
+    if (path.empty()) {
+      effectBats_.emplace_back();
+    } else {
+      effectBats_.emplace_back(Props::Spawn(path));
+    }
   }
   LogW::Info("Init Bat effects complete");
   InitLooks();
@@ -83,7 +102,10 @@ void RoleManager::ChangeRole(int roleId) {
   const std::string& path = RoleSettings::At(roleId).ab;
   loadingRole_.Dispose();
   ResManager& resources = ResManager::Inst();
-  if (resources.GetPrefabGO(path, ResLoadType::AB)) return RebuildRole(path);
+  if (resources.GetPrefabGO(path, ResLoadType::AB)) {
+    RebuildRole(path);
+    return;
+  }
   loadingRole_ = resources.GetResAsObservable<Asset>(path, ResLoadType::AB).Subscribe([this, path] {
     RebuildRole(path);
   });
@@ -100,22 +122,23 @@ void RoleManager::RebuildRole(const std::string& path) {
 }
 
 void RoleManager::DetachEffects() {
-  for (const Handle<SceneObject>& effect : effectBats_) Detach(*effect);
+  for (const Handle<SceneObject>& effect : Present(effectBats_)) Detach(*effect);
 }
 
 void RoleManager::SwitchBat() {
   SceneObject& holder = Props::Anchor(*bat_, "bat");
-  for (const Handle<SceneObject>& effect : effectBats_) Props::Pin(*effect, &holder);
+  for (const Handle<SceneObject>& effect : Present(effectBats_)) Props::Pin(*effect, &holder);
   bat_->SetParent(&Props::Anchor(*role_, "wuqi"));
   GameObjectExtends::SetChildrenLayer(*role_, Props::kActorLayer);
 }
 
 void RoleManager::ShowCombo(int combo) {
-  for (const Handle<SceneObject>& effect : effectBats_) effect->SetActive(false);
-  const std::vector<int>& thresholds = GlobalSetting::BATTLE_COMBO_BAT_EFFECT_();
-  for (std::size_t i = std::min(thresholds.size(), effectBats_.size()); i-- > 0;) {
-    if (thresholds[i] <= combo) return effectBats_[i]->SetActive(true);
-  }
+  for (const Handle<SceneObject>& effect : Present(effectBats_)) effect->SetActive(false);
+  const std::optional<std::size_t> place =
+      DecidingThreshold(GlobalSetting::BATTLE_COMBO_BAT_EFFECT_(), combo);
+  if (!place || *place >= effectBats_.size()) return;
+  // A place without an effect lights nothing, rather than an effect of a lower place.
+  if (const Handle<SceneObject>& effect = effectBats_[*place]) effect->SetActive(true);
 }
 
 ClipPlayer& RoleManager::Clips() const { return role_->Get<ClipPlayer>(); }

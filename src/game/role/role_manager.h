@@ -38,6 +38,7 @@ class RoleManager : public Singleton<RoleManager>, private Disposables {
 
   Handle<SceneObject> role_;
   Handle<SceneObject> bat_;
+  // One place for each path of BATTLE_BAT_EFFECT_ABS, empty where the path is.
   std::vector<Handle<SceneObject>> effectBats_;
   Subscription loadingRole_;
 };

@@ -62,7 +62,10 @@ void WeaponTrail::OnUpdate() {
 
 void WeaponTrail::UpdateTrail(double now, float deltaTime) {
   while (!sections_.empty() && now > sections_.back().time + time) sections_.pop_back();
-  if (sections_.size() < 2) return view_->OwnMesh().Clear();
+  if (sections_.size() < 2) {
+    view_->OwnMesh().Clear();
+    return;
+  }
 
   BuildRibbon(now);
   const float step = timeTransitionSpeed_ * deltaTime;

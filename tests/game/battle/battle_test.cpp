@@ -1,6 +1,12 @@
+#include <limits>
+
+#include "framework/log.h"
 #include "game/battle/managers/battle_ball_manager.h"
 #include "game/battle/managers/battle_guid_manager.h"
 #include "game/battle/managers/battle_role_manager.h"
+#include "game/player/save_format.h"
+#include "platform/core/engine_log.h"
+#include "platform/io/files.h"
 #include "platform/scene/drawing/drawable.h"
 #include "platform/scene/motion/clip_player.h"
 #include "platform/scene/scene.h"
@@ -97,6 +103,29 @@ TEST_F(Fight, TapIsJudgedInItsOwnStepAndTheHandlersHearItInOrder) {
               ElementsAre("battle_ball_fire _", "scene_effect_hit_combo", "scene_effect_hit_normal",
                           "role_combo_change 2", "scene_slow_motion 0.07"));
   EXPECT_EQ(game.Phone().Vibrations(), 1);
+}
+
+TEST_F(Fight, EverySwingIsTracedWithItsJudgementAndEveryHitWithItsResult) {
+  StartLevel({});
+  std::vector<std::string> traces;
+  const Subscription listening = EngineLog::Listen([&](LogChannel, std::string_view line) {
+    for (const std::string_view trace : {"Check hit ball result:", "BalleHit result:"}) {
+      if (const auto at = line.find(trace); at != line.npos) {
+        traces.emplace_back(line.substr(at, line.find('\n', at) - at));
+      }
+    }
+  });
+  const auto swingWithTraces = [&] {
+    Log::SetLevel(LogLevel::Info);
+    player.batter.Swing();
+    Log::SetLevel(LogLevel::Error);
+  };
+  WaitForPitch(0);
+  swingWithTraces();
+  WaitForPitch(20);
+  swingWithTraces();
+  EXPECT_THAT(traces, ElementsAre("Check hit ball result:Critical ",
+                                  "BalleHit result:", "Check hit ball result:Loss "));
 }
 
 TEST_F(Fight, RoleSwingsBeforeTheEffectsStartAndTheRewardComesLast) {
@@ -230,6 +259,20 @@ TEST_F(Fight, GoldAndEnergyBallsPayAtOnceAndSendFiveCoinsToTheirCounter) {
   EXPECT_EQ(Record().energy.Value(), 300);
   game.WaitUntil("the sparkle", [] { return static_cast<bool>(Driver::Find("b_ani_enery")); });
   game.WaitUntil("its end", [] { return !Driver::Find("b_ani_enery"); });
+}
+
+TEST_F(Fight, GoldAndTheBattleCountAtTheTopOfTheirRangeStayThereAndAreSavedSo) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Record().battleTimes.Set(kMost);
+  StartLevel({.balls = {kGoldBall}});
+  Record().gold.Set(kMost - 1);
+  Hit(TypeBallHit::Normal);
+  EXPECT_EQ(Record().gold.Value(), kMost);
+  EXPECT_EQ(Record().battleTimes.Value(), kMost);
+  game.WaitUntil("the save", [&] {
+    const VOPlayer saved = SaveFormat::Decode(Files::Read(ProxyPlayer::SaveFilePath()));
+    return saved.gold.Value() == kMost && saved.battleTimes.Value() == kMost;
+  });
 }
 
 TEST_F(Fight, GuidesOneAndTwoHoldTheBallForTheTapThatHitsIt) {

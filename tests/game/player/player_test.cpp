@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "framework/bus/msg_center.h"
 #include "game/player/player_manager.h"
 #include "game/player/proxy_player.h"
@@ -13,6 +15,9 @@ namespace sweetspot {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr int kMost = std::numeric_limits<int>::max();
+constexpr int kLeast = std::numeric_limits<int>::min();
 
 std::string ForeignSave() {
   return Files::ReadText(SourceFolder() / "tests/fixtures/foreign-player.bin");
@@ -121,6 +126,44 @@ TEST_F(Player, OnlyTheIdsThatNoTableHoldsFallBack) {
       (std::vector{player.level.Value(), player.sceneCfgId.Value(), player.roleCfgId.Value(),
                    player.ballCfgId.Value(), player.batCfgId.Value(), player.gold.Value()}),
       ElementsAre(17, 1, 1, 1, 2, 1250));
+}
+
+TEST_F(Player, CountsStopAtTheEndsOfTheirRangeAndAreSavedSo) {
+  VOPlayer old = SaveFormat::Decode(AsBytes(ForeignSave()));
+  old.gold.Set(kMost - 10);
+  old.battleTimes.Set(kMost);
+  Write(file, AsText(SaveFormat::Encode(old)));
+  StartAndSettle();
+  Record().gold.Add(50);
+  Record().battleTimes.Add(1);
+  Record().rank.Add(kLeast);
+  Record().rank.Add(kLeast);
+  Step(120);
+  const VOPlayer saved = Saved();
+  EXPECT_THAT((std::vector{saved.gold.Value(), saved.battleTimes.Value(), saved.rank.Value()}),
+              ElementsAre(kMost, kMost, kLeast));
+
+  const ProxyPlayer next;
+  EXPECT_EQ(errors.Take("The saved rank -2147483648 is out of range; using 0"), 1);
+  EXPECT_EQ(Saved().rank.Value(), 0);
+  EXPECT_EQ(Saved().gold.Value(), kMost);
+}
+
+TEST_F(Player, CountsBelowZeroInTheSaveAreReadAsZeroAndTheEnergyWithinItsRange) {
+  for (const auto& [energy, energyRead] : {std::pair{-1, 0}, {301, 300}, {300, 300}}) {
+    VOPlayer old = SaveFormat::Decode(AsBytes(ForeignSave()));
+    for (Counter* count : {&old.gold, &old.rank, &old.lottaryRestTimes, &old.battleTimes}) {
+      count->Set(-5);
+    }
+    old.energy.Set(energy);
+    Write(file, AsText(SaveFormat::Encode(old)));
+    const ProxyPlayer start;
+    const VOPlayer saved = Saved();
+    EXPECT_THAT((std::vector{saved.gold.Value(), saved.rank.Value(), saved.lottaryRestTimes.Value(),
+                             saved.battleTimes.Value(), saved.energy.Value(), saved.level.Value()}),
+                ElementsAre(0, 0, 0, 0, energyRead, 17));
+    EXPECT_EQ(errors.Take("is out of range"), energy == energyRead ? 4 : 5);
+  }
 }
 
 TEST_F(Player, IsSavedTwoSecondsAfterTheLastWatchedChange) {

@@ -74,6 +74,29 @@ TEST_F(Stadium, ComboLightsOneEffectWhichSurvivesANewBatAndANewRole) {
   EXPECT_EQ(RoleManager::Inst().Bat().Parent(), &Anchor("wuqi"));
 }
 
+TEST_F(Stadium, TheLastThresholdThatTheComboReachesPicksTheEffectEvenWhereThereIsNone) {
+  struct Case {
+    std::vector<int> thresholds;
+    int combo;
+    std::vector<int> lit;
+  };
+  const std::vector<int> usual = {0, 3, 6, 10};
+  const std::vector<int> beyondTheEffects = {0, 3, 6, 10, 15};
+  for (const auto& [thresholds, combo, lit] : std::initializer_list<Case>{
+           {usual, 0, {0}},
+           {usual, 5, {1}},
+           {usual, 99, {3}},
+           {beyondTheEffects, 14, {3}},
+           {beyondTheEffects, 15, {}},
+           {{5, 1}, 7, {1}},
+           {{}, 7, {}},
+       }) {
+    Tune<GlobalSetting>().BATTLE_COMBO_BAT_EFFECT = thresholds;
+    MsgCenter::N(ROLE_COMBO_CHANGE, combo);
+    EXPECT_EQ(LitEffects(), lit) << "combo " << combo << " over " << thresholds.size();
+  }
+}
+
 TEST_F(Stadium, HitCircleFollowsTheComboAndItsGlowTheBall) {
   Tune<GlobalRemoteSetting>().BATTLE_CIRCLE_SCALE = {30, 20};
   for (const auto& [combo, scale] : {std::pair{0, 3.f}, {1, 2.f}, {10, 2.f}}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "framework/bus/rx_msg_center_extends.h"
@@ -14,20 +15,36 @@ namespace sweetspot {
 
 using namespace TypeMsgIds;
 
+namespace {
+
+std::string_view NameOf(TypeBallHit hit) {
+  switch (hit) {
+    case TypeBallHit::Normal:
+      return "Normal";
+    case TypeBallHit::Critical:
+      return "Critical";
+    case TypeBallHit::Loss:
+      break;
+  }
+  return "Loss";
+}
+
+}  // namespace
+
 void BattleBallManager::Reset() {
   MsgCenter::AAsObservable<VOBattleBallFire>(BATTLE_BALL_FIRE, this)
       .SelectMany([this](const VOBattleBallFire& vo) { return FireBall(vo); })
       .Pipe(LogW::SubscribeToLog("Fire Ball Complete"))
       .DisposeTo(*this);
 
-  // A special ball that is hit vanishes, and flies the rest of its fire route unseen.
-  using Ball = std::shared_ptr<BattleBall>;
   MsgCenter::AAsObservable<Unit>(BATTLE_ROLE_FIRE, this)
-      .Select([this] { return Swing(); })
-      .Where([](const Ball& hit) { return hit && !hit->vo.IsNormal(); })
-      .Delay(0.1s)
-      .Where([](const Ball& hit) { return static_cast<bool>(hit->Model()); })
-      .Subscribe([](const Ball& hit) { hit->Model()->SetActive(false); })
+      .Subscribe([this] { Swing(); })
+      .DisposeTo(*this);
+
+  // A special ball that is hit vanishes, and flies the rest of its fire route unseen.
+  hitSpecialBalls_.Delay(0.1s)
+      .Where([](const std::shared_ptr<BattleBall>& hit) { return static_cast<bool>(hit->Model()); })
+      .Subscribe([](const std::shared_ptr<BattleBall>& hit) { hit->Model()->SetActive(false); })
       .DisposeTo(*this);
 
   Streams::EveryFrame()
@@ -59,10 +76,13 @@ float BattleBallManager::CheckIsInCircle() const {
 
 Stream<> BattleBallManager::FireBall(const VOBattleBallFire& vo) {
   const auto ball = ballCurrent_ = std::make_shared<BattleBall>(vo);
-  const Stream<> steps = Streams::EveryFrame().Do([ball] { ball->Step(); });
 
-  // This step belongs to the ball, which so reaches the end of its route even after the battle's.
-  steps.Where([ball] { return ball->Flight().HasEnded(); })
+  // A ball takes two steps a frame, first this one and then the one that the caller follows.
+  // This one belongs to the ball, and so the ball reaches the end of its route, and reports it,
+  // even after the battle's end.
+  Streams::EveryFrame()
+      .Do([ball] { ball->Step(); })
+      .Where([ball] { return ball->Flight().HasEnded(); })
       .Take(1)
       .Pipe(LogW::Traced("current ball route end"))
       .Subscribe([ball] {
@@ -72,20 +92,26 @@ Stream<> BattleBallManager::FireBall(const VOBattleBallFire& vo) {
       })
       .DisposeTo(*ball->Model());
 
-  return steps.Where([ball] { return !ball->Model(); }).Take(1);
+  // The second step stops with its follower, at the end of the battle or once the model is gone.
+  return Streams::EveryFrame()
+      .Do([ball] { ball->Step(); })
+      .Where([ball] { return !ball->Model(); })
+      .Take(1);
 }
 
-std::shared_ptr<BattleBall> BattleBallManager::Swing() {
+void BattleBallManager::Swing() {
   const TypeBallHit result = CheckHitBallResult();
+  LogW::Info("Check hit ball result:{0} ", NameOf(result));
   MsgCenter::N(BATTLE_CHECK_BALL_HIT_RESULT, VOBattleHitResult{result, ballCurrent_});
-  if (result == TypeBallHit::Loss) return nullptr;
+  if (result == TypeBallHit::Loss) return;
 
   const std::shared_ptr<BattleBall> ball = std::exchange(ballCurrent_, nullptr);
   LogW::Warning("remove ball current");
   ball->vo.hitType = result;
   if (ball->vo.IsNormal()) ball->FlyRout();
+  LogW::Info("BalleHit result:");
   MsgCenter::N(BATTLE_BALL_HIT_RESULT, ball->vo);
-  return ball;
+  if (!ball->vo.IsNormal()) hitSpecialBalls_.Next(ball);
 }
 
 void BattleBallManager::ResetHitRadius(int combo) {

@@ -4,7 +4,7 @@
 
 #include "framework/singleton.h"
 #include "game/battle/battle_ball.h"
-#include "platform/stream/stream.h"
+#include "platform/stream/subject.h"
 
 namespace sweetspot {
 
@@ -27,14 +27,16 @@ class BattleBallManager : public SingletonRx<BattleBallManager> {
  private:
   // Starts a ball at one step a frame. Following the stream adds the second, until the route ends.
   Stream<> FireBall(const VOBattleBallFire& vo);
-  // Gives the ball if it was hit.
-  std::shared_ptr<BattleBall> Swing();
+  // Judges a swing at the current ball, and sends a hit normal ball away.
+  void Swing();
   void ResetHitRadius(int combo);
   float BallDistance() const;
 
   float hitNormalRadius_ = 0;
   float hitCriticalRadius_ = 0;
   std::shared_ptr<BattleBall> ballCurrent_;
+  // Gold, energy and evil balls, as they are hit.
+  Subject<std::shared_ptr<BattleBall>> hitSpecialBalls_;
   Vec3 hitCenter_{0};
 };
 

@@ -11,8 +11,7 @@ namespace sweetspot {
 void BattleHitOtherBallManager::Reset() {
   const auto hits =
       MsgCenter::AAsObservable<VOBattleBallFire>(TypeMsgIds::BATTLE_BALL_HIT_RESULT, this).Share();
-  const auto payInto = [&](ObservableValue<int>& purse, TypeBattleBall kind,
-                           const char* traceName) {
+  const auto payInto = [&](Counter& purse, TypeBattleBall kind, const char* traceName) {
     hits.Where(IsOfKind(kind))
         .Pipe(LogW::Traced(traceName))
         .Subscribe([&purse](const VOBattleBallFire& ball) { purse.Add(ball.ballCfg->param); })

@@ -13,7 +13,10 @@ using namespace TypeMsgIds;
 
 void StateBattleTutor::Enter(const std::any&) {
   ObservableValue<bool>& done = ProxyPlayer::VOPlayer().isBattleTutor;
-  if (done.Value()) return SwitchState(TypeStateBattle::Ready, true);
+  if (done.Value()) {
+    SwitchState(TypeStateBattle::Ready, true);
+    return;
+  }
 
   MsgCenter::N(BATTLE_UI_TUTOR_INDEX, kBattleTutorPage);
   MsgCenter::AAsNoParamObervable(BATTLE_UI_TUTOR_OK_1, this)

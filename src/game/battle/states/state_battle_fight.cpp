@@ -39,7 +39,10 @@ void ShowStatus() { MsgCenter::N(SCREEN_STATUS, BattleManager::Inst().voBattleSt
 void StateBattleFight::Enter(const std::any&) {
   const int page = Battle().cfg->tutor;
   ObservableValue<int>& highestSeen = ProxyPlayer::VOPlayer().tutorIndex;
-  if (page == 0 || highestSeen.Value() >= page) return DoEnter();
+  if (page == 0 || highestSeen.Value() >= page) {
+    DoEnter();
+    return;
+  }
 
   // A new family of routes is introduced before its first ball.
   highestSeen.Set(page);
@@ -92,7 +95,10 @@ void StateBattleFight::OnHit(const VOBattleBallFire& ball) {
   GlobalHelper::Vibrate();
 
   if (Battle().restBalls.Value() <= 0) return;
-  if (criticalTimes_ < kCriticalsToCheer) return FireAfter(GlobalRemoteSetting::FIRE_HIT_DELAY_());
+  if (criticalTimes_ < kCriticalsToCheer) {
+    FireAfter(GlobalRemoteSetting::FIRE_HIT_DELAY_());
+    return;
+  }
   criticalTimes_ = 0;
   Streams::Just()
       .DelayFrames(kFramesToCheer)
