@@ -107,7 +107,10 @@ class ZvSocket::Connection {
     }
     if (error) throw asio::system_error(error);
     frames_.Append(ByteView(byteBuffer_).first(count));
-    while (auto message = frames_.Next()) owner_.handler_.HandleSocket(std::move(*message));
+    while (auto message = frames_.Next()) {
+      // The handler has said why it holds no more.
+      if (!owner_.handler_.HandleSocket(std::move(*message))) return Fail(SocketStatus::Disconnect);
+    }
     Read();
   }
 
