@@ -157,6 +157,7 @@ TEST_F(Socket, RefusalIsReportedAndLaterWritesAreDroppedSilently) {
 }
 
 TEST_F(Socket, WriteBeforeAnyConnectIsAnError) {
+  const ExpectedErrorLines expected;
   client.SendMessage(ToBytes(Frame(1, "")));
   EXPECT_EQ(errors.Take("network"), 1);
   EXPECT_EQ(NextStatus(), Disconnect);
@@ -212,6 +213,7 @@ TEST_F(Socket, WritesArriveWholeAndInOrder) {
 }
 
 TEST_F(Socket, PeerThatStopsReadingIsDropped) {
+  const ExpectedErrorLines expected;
   Connect();
   client.SendMessage(Bytes(32 << 20));
   EXPECT_EQ(NextStatus(), Disconnect);
@@ -250,6 +252,7 @@ TEST_F(Socket, HandlerMayCountDisconnectAndConnectWhileCatchingUp) {
 }
 
 TEST_F(Socket, RegistrationStopsAtADuplicateAndEndsAtOnce) {
+  const ExpectedErrorLines expected;
   client.RegistNetMessages(listener, {{3, 1, 4}});
   EXPECT_EQ(errors.Take("already has the luaPlug"), 1);
   Listener second;
