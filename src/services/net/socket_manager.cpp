@@ -78,16 +78,16 @@ void SocketManager::SetInboxBounds(InboxBounds bounds) {
 
 bool SocketManager::HandleSocket(SocketData socketData) {
   std::unique_lock lock(mutex_);
-  if (socketData.status == SocketStatus::Connecting) {
-    if (recMsgs_.size() >= bounds_.frames ||
-        socketData.data.size() > bounds_.bytes - std::min(queuedBytes_, bounds_.bytes)) {
-      const auto [frames, bytes] = std::pair(recMsgs_.size(), queuedBytes_);
-      lock.unlock();
-      LogW::Error("network socket inbox full: {0} messages of {1} bytes wait", frames, bytes);
-      return false;
-    }
-    queuedBytes_ += socketData.data.size();
+  const std::size_t size = socketData.data.size();
+  if (socketData.status == SocketStatus::Connecting &&
+      (recMsgs_.size() >= bounds_.frames ||
+       size > bounds_.bytes - std::min(queuedBytes_, bounds_.bytes))) {
+    const auto [frames, bytes] = std::pair(recMsgs_.size(), queuedBytes_);
+    lock.unlock();
+    LogW::Error("network socket inbox full: {0} messages of {1} bytes wait", frames, bytes);
+    return false;
   }
+  queuedBytes_ += size;
   recMsgs_.push_back(std::move(socketData));
   return true;
 }

@@ -71,7 +71,7 @@ class SocketManager final : public Singleton<SocketManager>,
 
   mutable std::mutex mutex_;
   std::deque<SocketData> recMsgs_;
-  // Of the bodies in recMsgs_.
+  // Of the bodies of everything in recMsgs_.
   std::size_t queuedBytes_ = 0;
   InboxBounds bounds_;
   std::map<int, std::vector<INetHandler*>> netHandlerDict_;
