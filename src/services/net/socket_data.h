@@ -21,8 +21,9 @@ struct SocketData {
 
 class ISocketHandler {
  public:
-  // Called on the connection's thread as well as the main one.
-  virtual void HandleSocket(SocketData socketData) = 0;
+  // Called on the connection's thread as well as the main one. False when a message finds no room;
+  // the connection then ends. A bare change of status always finds room.
+  virtual bool HandleSocket(SocketData socketData) = 0;
 
  protected:
   ~ISocketHandler() = default;

@@ -27,6 +27,7 @@ void SocketManager::Connect(std::string host, int port) {
   {
     const std::scoped_lock lock(mutex_);
     recMsgs_.clear();
+    queuedBytes_ = 0;
   }
   socketClient_.Connect({std::move(host), port});
   started_ = true;
@@ -70,9 +71,25 @@ void SocketManager::Refresh(float /*interval*/) {
   for (int i = 0; behind && i < WARNING_MSG_COUNT; ++i) HandleMsg(Dequeue());
 }
 
-void SocketManager::HandleSocket(SocketData socketData) {
+void SocketManager::SetInboxBounds(InboxBounds bounds) {
   const std::scoped_lock lock(mutex_);
+  bounds_ = bounds;
+}
+
+bool SocketManager::HandleSocket(SocketData socketData) {
+  std::unique_lock lock(mutex_);
+  const std::size_t size = socketData.data.size();
+  if (socketData.status == SocketStatus::Connecting &&
+      (recMsgs_.size() >= bounds_.frames ||
+       size > bounds_.bytes - std::min(queuedBytes_, bounds_.bytes))) {
+    const auto [frames, bytes] = std::pair(recMsgs_.size(), queuedBytes_);
+    lock.unlock();
+    LogW::Error("network socket inbox full: {0} messages of {1} bytes wait", frames, bytes);
+    return false;
+  }
+  queuedBytes_ += size;
   recMsgs_.push_back(std::move(socketData));
+  return true;
 }
 
 std::optional<SocketData> SocketManager::Dequeue() {
@@ -80,6 +97,7 @@ std::optional<SocketData> SocketManager::Dequeue() {
   if (recMsgs_.empty()) return std::nullopt;
   SocketData item = std::move(recMsgs_.front());
   recMsgs_.pop_front();
+  queuedBytes_ -= item.data.size();
   return item;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -24,6 +25,14 @@ class INetHandler {
   ~INetHandler() = default;
 };
 
+// How much that has arrived may wait for the main thread, which takes one message a step, or 11
+// when it is behind. A server sends tens between two steps, a few thousand in a burst at most; the
+// bytes hold four frames of the longest length that FrameReader takes.
+struct InboxBounds {
+  std::size_t frames = 16384;
+  std::size_t bytes = 64 << 20;
+};
+
 // The game's connection to a server: queues what arrives and hands it out step by step. Handlers
 // run without the queue's lock, so they may call anything here.
 class SocketManager final : public Singleton<SocketManager>,
@@ -41,6 +50,9 @@ class SocketManager final : public Singleton<SocketManager>,
   // Takes a whole frame; see FrameReader.
   void SendMessage(Bytes data) { socketClient_.SendMessage(std::move(data)); }
   void SetMaxFrameLength(std::int32_t length) { socketClient_.SetMaxFrameLength(length); }
+  // A peer whose messages would pass these is cut off with an error, as one that declares an
+  // oversized frame is. The bytes are those of the bodies.
+  void SetInboxBounds(InboxBounds bounds);
 
   // Without ids, for the handler's own. An id that it already has ends the list with an error.
   void RegistNetMessages(INetHandler& handler, const std::optional<std::vector<int>>& msgIds = {});
@@ -49,7 +61,7 @@ class SocketManager final : public Singleton<SocketManager>,
   int MsgCount() const;
   // Handles one item, and WARNING_MSG_COUNT more when more than that many are left behind it.
   void Refresh(float interval) override;
-  void HandleSocket(SocketData socketData) override;
+  bool HandleSocket(SocketData socketData) override;
 
   Event<SocketStatus> socketEvent;
 
@@ -59,6 +71,9 @@ class SocketManager final : public Singleton<SocketManager>,
 
   mutable std::mutex mutex_;
   std::deque<SocketData> recMsgs_;
+  // Of the bodies of everything in recMsgs_.
+  std::size_t queuedBytes_ = 0;
+  InboxBounds bounds_;
   std::map<int, std::vector<INetHandler*>> netHandlerDict_;
   bool started_ = false;
   ZvSocket socketClient_{*this};

@@ -14,44 +14,75 @@
 #include "framework/log.h"
 
 namespace sweetspot {
+namespace {
 
 using asio::ip::tcp;
 
-// One attempt to connect and what follows it. Its private operations run on its thread.
+// A time limit on one wait of the connection. Its callback runs on the connection's thread, and
+// only when the limit has passed without being set again or lifted.
+class Deadline {
+ public:
+  explicit Deadline(asio::io_context& io) : timer_(io) {}
+
+  template <class Callback>
+  void Set(std::chrono::milliseconds time, Callback onPassed) {
+    timer_.expires_after(time);
+    timer_.async_wait([this, onPassed = std::move(onPassed)](asio::error_code) {
+      // A wait that had already ended cannot be cancelled, so the timer itself is asked.
+      if (timer_.expiry() <= asio::steady_timer::clock_type::now()) onPassed();
+    });
+  }
+
+  void Lift() { timer_.expires_at(asio::steady_timer::time_point::max()); }
+
+ private:
+  asio::steady_timer timer_;
+};
+
+}  // namespace
+
+// One attempt to connect and what follows it. The constructor, Send, IsConnected and the
+// destructor are called from the main thread; every other operation runs on the attempt's own
+// thread, which alone touches the socket, the frame reader and the outbox. Once Shut has run,
+// completions that were already on their way find `shut_` set and do nothing.
 class ZvSocket::Connection {
  public:
   Connection(ZvSocket& owner, SocketInfo server) : owner_(owner), frames_(owner.maxFrameLength_) {
     asio::post(io_, [this, server = std::move(server)] { Resolve(server); });
-    thread_ = std::jthread([this] { io_.run(); });
+    thread_ = std::thread([this] { io_.run(); });
   }
 
-  // Queued behind the frames that were sent, so that these go out first.
+  // Shuts the socket behind the frames already sent and waits for the thread, so that nothing
+  // runs or is reported once it returns. Those frames are written as far as the system takes them
+  // at once; what still waits for a peer that does not read is dropped with the connection.
   ~Connection() {
     asio::post(io_, [this] { Shut(); });
+    thread_.join();
   }
+
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
 
   bool IsConnected() const { return connected_; }
 
   void Send(Bytes frame) {
-    asio::post(io_, [this, frame = std::move(frame)]() mutable {
-      outbox_.push_back(std::move(frame));
-      if (outbox_.size() == 1) Flush();
-    });
+    asio::post(io_, [this, frame = std::move(frame)]() mutable { Enqueue(std::move(frame)); });
   }
 
  private:
   void Resolve(const SocketInfo& server) {
     LogW::Info("network", MAX_READ);
     if (!std::in_range<asio::ip::port_type>(server.port)) return OnConnectError("no such port");
-    Deadline(TIMEOUT_CONNECT, [this] {
-      LogW::Info("network", "socket连接超时");
-      Fail(SocketStatus::ConnectError);
-    });
+    connectDeadline_.Set(TIMEOUT_CONNECT, [this] { OnConnectTimeout(); });
     resolver_.async_resolve(server.host, std::to_string(server.port),
                             [this](asio::error_code error, tcp::resolver::results_type found) {
-                              addresses_.assign(found.begin(), found.end());
-                              TryNextAddress(error);
+                              OnResolved(error, found);
                             });
+  }
+
+  void OnResolved(asio::error_code error, const tcp::resolver::results_type& found) {
+    addresses_.assign(found.begin(), found.end());
+    TryNextAddress(error);
   }
 
   void TryNextAddress(asio::error_code error) {
@@ -66,10 +97,17 @@ class ZvSocket::Connection {
     if (!error) socket_.set_option(tcp::socket::receive_buffer_size(MAX_READ), error);
     if (!error) socket_.non_blocking(true, error);
     if (error) return TryNextAddress(error);
-    socket_.async_connect(address, [this](asio::error_code result) {
-      if (result || shut_) return TryNextAddress(result);
-      OnConnect();
-    });
+    socket_.async_connect(address, [this](asio::error_code result) { OnConnectAttempt(result); });
+  }
+
+  void OnConnectAttempt(asio::error_code result) {
+    if (result || shut_) return TryNextAddress(result);
+    OnConnect();
+  }
+
+  void OnConnectTimeout() {
+    LogW::Info("network", "socket连接超时");
+    Fail(SocketStatus::ConnectError);
   }
 
   void OnConnectError(const std::string& reason) {
@@ -78,7 +116,7 @@ class ZvSocket::Connection {
   }
 
   void OnConnect() {
-    LiftDeadline();
+    connectDeadline_.Lift();
     connected_ = true;
     owner_.Report({.status = SocketStatus::Connected});
     Read();
@@ -107,19 +145,27 @@ class ZvSocket::Connection {
     }
     if (error) throw asio::system_error(error);
     frames_.Append(ByteView(byteBuffer_).first(count));
-    while (auto message = frames_.Next()) owner_.handler_.HandleSocket(std::move(*message));
+    while (auto message = frames_.Next()) {
+      // The handler has said why it holds no more.
+      if (!owner_.handler_.HandleSocket(std::move(*message))) return Fail(SocketStatus::Disconnect);
+    }
     Read();
   }
 
-  // Writes as much as the system takes now, and comes back for the rest.
+  void Enqueue(Bytes frame) {
+    outbox_.push_back(std::move(frame));
+    if (outbox_.size() == 1) Flush();
+  }
+
+  // Writes as much as the system takes now, and comes back for the rest when it takes more.
   void Flush() {
     if (shut_) return;
-    LiftDeadline();
+    sendDeadline_.Lift();
     while (!outbox_.empty()) {
       asio::error_code error;
       sent_ += socket_.write_some(asio::buffer(outbox_.front()) + sent_, error);
       if (error == asio::error::would_block) {
-        Deadline(kSendTimeout, [this] { OnWriteError(asio::error::timed_out); });
+        sendDeadline_.Set(kSendTimeout, [this] { OnWriteError(asio::error::timed_out); });
         return socket_.async_wait(tcp::socket::wait_write, [this](asio::error_code) { Flush(); });
       }
       if (error) return OnWriteError(error);
@@ -135,17 +181,6 @@ class ZvSocket::Connection {
     Fail(SocketStatus::Disconnect);
   }
 
-  template <class Callback>
-  void Deadline(std::chrono::milliseconds time, Callback onPassed) {
-    timer_.expires_after(time);
-    timer_.async_wait([this, onPassed](asio::error_code) {
-      // A wait that had already ended cannot be cancelled, so the timer itself is asked.
-      if (timer_.expiry() <= asio::steady_timer::clock_type::now()) onPassed();
-    });
-  }
-
-  void LiftDeadline() { timer_.expires_at(asio::steady_timer::time_point::max()); }
-
   void Fail(SocketStatus status) {
     owner_.Report({.status = status});
     Shut();
@@ -154,27 +189,31 @@ class ZvSocket::Connection {
   // Ends every wait, and with that the thread.
   void Shut() {
     shut_ = true;
-    LiftDeadline();
+    connectDeadline_.Lift();
+    sendDeadline_.Lift();
     resolver_.cancel();
     asio::error_code ignored;
     socket_.close(ignored);
   }
 
   ZvSocket& owner_;
+  FrameReader frames_;
+  // Before what works with it: its pending handlers, which are dropped uncalled when it goes, may
+  // point at any of them.
   asio::io_context io_;
   tcp::resolver resolver_{io_};
   tcp::socket socket_{io_};
-  asio::steady_timer timer_{io_};
+  Deadline connectDeadline_{io_};
+  Deadline sendDeadline_{io_};
   std::deque<tcp::endpoint> addresses_;
   std::array<std::uint8_t, MAX_READ> byteBuffer_{};
-  FrameReader frames_;
   std::deque<Bytes> outbox_;
   // Of the outbox's first frame.
   std::size_t sent_ = 0;
   std::atomic<bool> connected_ = false;
   bool shut_ = false;
-  // Last, so that it is joined before anything that it uses is destroyed.
-  std::jthread thread_;
+  // Started once everything above exists, and joined by the destructor before any of it goes.
+  std::thread thread_;
 };
 
 ZvSocket::ZvSocket(ISocketHandler& handler) : handler_(handler) {}

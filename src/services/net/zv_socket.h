@@ -32,7 +32,8 @@ class ZvSocket {
 
   // Returns at once. An earlier connection is closed without a report.
   void Connect(SocketInfo server);
-  // Reports `data`, if given. The connection reports nothing after this.
+  // Reports `data`, if given. The connection reports nothing after this. Frames sent before are
+  // written as far as the system takes them at once; the rest is dropped.
   void Close(std::optional<SocketData> data = {});
   // Takes a whole frame. Does nothing once a failure has been reported.
   void SendMessage(Bytes frame);

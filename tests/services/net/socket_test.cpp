@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
@@ -45,6 +47,25 @@ TEST(Frames, ComeOutWholeWhereverTheyAreSplit) {
     EXPECT_EQ(messages, expected) << cut;
   }
 }
+
+// Keeps the console lines of the errors that a test expects, and takes from `errors`, out of a
+// passing run; a failing one prints them after all.
+class ExpectedErrorLines {
+ public:
+  ExpectedErrorLines() {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+  }
+  ~ExpectedErrorLines() {
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (!testing::Test::HasFailure()) return;
+    std::cout << out;
+    std::cerr << err;
+  }
+  ExpectedErrorLines(const ExpectedErrorLines&) = delete;
+  ExpectedErrorLines& operator=(const ExpectedErrorLines&) = delete;
+};
 
 struct Listener final : INetHandler {
   void OnNetMessage(int msgId, ByteView msgBody) override {
@@ -136,6 +157,7 @@ TEST_F(Socket, RefusalIsReportedAndLaterWritesAreDroppedSilently) {
 }
 
 TEST_F(Socket, WriteBeforeAnyConnectIsAnError) {
+  const ExpectedErrorLines expected;
   client.SendMessage(ToBytes(Frame(1, "")));
   EXPECT_EQ(errors.Take("network"), 1);
   EXPECT_EQ(NextStatus(), Disconnect);
@@ -149,6 +171,32 @@ TEST_F(Socket, ReconnectingForgetsQueuedMessagesAndHalfAFrame) {
   PeerSends(Frame(2, "new"));
   Hear(1);
   EXPECT_THAT(listener.heard, ElementsAre("2:new"));
+}
+
+// Room comes back as the game takes messages, so only a peer that outruns it is cut off.
+TEST_F(Socket, InboxHoldsUpToItsBoundsAndCutsOffAPeerPastThem) {
+  const ExpectedErrorLines expected;
+  struct Case {
+    InboxBounds bounds;
+    std::size_t body;
+  };
+  for (const auto& [bounds, body] :
+       {Case{{.frames = 12, .bytes = 1 << 20}, 0}, Case{{.frames = 1000, .bytes = 1200}, 100}}) {
+    client.SetInboxBounds(bounds);
+    listener.heard.clear();
+    Connect();
+    std::string full;
+    for (int i = 0; i < 12; ++i) full += Frame(1, std::string(body, 'b'));
+    PeerSends(full);
+    WaitUntil([&] { return client.MsgCount() == 12; });
+    Hear(12);
+    PeerSends(full + Frame(2, std::string(body, 'c')));
+    WaitUntil([&] { return client.MsgCount() == 13; });
+    EXPECT_EQ(errors.Take("inbox full: 12 messages of " + std::to_string(12 * body) + " bytes"), 1);
+    EXPECT_EQ(NextStatus(), Disconnect) << body;
+    EXPECT_EQ(listener.heard.size(), 24u) << body;
+    EXPECT_EQ(PeerReads(1), "") << body;
+  }
 }
 
 TEST_F(Socket, WritesArriveWholeAndInOrder) {
@@ -165,6 +213,7 @@ TEST_F(Socket, WritesArriveWholeAndInOrder) {
 }
 
 TEST_F(Socket, PeerThatStopsReadingIsDropped) {
+  const ExpectedErrorLines expected;
   Connect();
   client.SendMessage(Bytes(32 << 20));
   EXPECT_EQ(NextStatus(), Disconnect);
@@ -203,6 +252,7 @@ TEST_F(Socket, HandlerMayCountDisconnectAndConnectWhileCatchingUp) {
 }
 
 TEST_F(Socket, RegistrationStopsAtADuplicateAndEndsAtOnce) {
+  const ExpectedErrorLines expected;
   client.RegistNetMessages(listener, {{3, 1, 4}});
   EXPECT_EQ(errors.Take("already has the luaPlug"), 1);
   Listener second;
