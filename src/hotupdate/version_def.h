@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,10 +40,12 @@ inline constexpr std::size_t MD5Len = 32;
 std::string UpgradeFolder();
 
 bool IsStreamingFileExists(std::string_view path);
-// These throw when the file is missing or, for the XML documents, malformed.
+// These throw when the file is missing or, for the XML documents, malformed or holding a NUL.
 Bytes LoadBytesFromStreamingAssets(std::string_view path);
 pugi::xml_document LoadXmlDocFromStreamingAssets(std::string_view path);
-pugi::xml_document LoadXmlDocFromFile(const std::string& path);
+// A file larger than `maxBytes` throws before it is read.
+pugi::xml_document LoadXmlDocFromFile(
+    const std::string& path, std::int64_t maxBytes = std::numeric_limits<std::int64_t>::max());
 // These replace their target atomically.
 void SaveXmlDoc(const pugi::xml_document& document, const std::string& path);
 void CopyFileFromStreamingAssetsToPersistent(std::string_view streamingPath,

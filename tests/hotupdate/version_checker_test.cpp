@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "hotupdate/download/download_limits.h"
 #include "hotupdate/version_runtime.h"
 #include "platform/io/files.h"
 #include "platform/io/md5.h"
@@ -71,6 +72,7 @@ class HotUpdate : protected TestFolders, public testing::Test {
     runtime.emplace();
     Runtime::Provide<Device, HeadlessDevice>(DeviceSetup{dataFolder.Path(), ownPackage.Path()});
     Runtime::Get<VersionSetting>().update_root = root;
+    Runtime::Get<DownloadLimits>().retryPauses = {};
   }
 
   static RoutineHandle Start(Routine routine) {
