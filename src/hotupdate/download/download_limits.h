@@ -13,9 +13,9 @@ namespace sweetspot {
 struct DownloadLimits {
   // The server's version file holds one element: a few hundred bytes.
   std::int64_t versionFileBytes = std::int64_t{64} << 10;
-  // A resource index takes about a hundred bytes a file, so this is room for some 40,000 files.
+  // A resource index takes about a hundred bytes a file, so this is room for some 10,000 files.
   // It is also the cap of a transfer whose caller names none.
-  std::int64_t indexBytes = std::int64_t{4} << 20;
+  std::int64_t indexBytes = std::int64_t{1} << 20;
   // Of each request for the small files, and of a resource's first bytes.
   std::chrono::milliseconds deadline = std::chrono::minutes(1);
   // A resource's request gets a second more for every this many bytes that it is to bring.
