@@ -42,9 +42,14 @@ bool HoldsNul(std::string_view text) {
   return false;
 }
 
-pugi::xml_document ParseXml(const Bytes& text, std::string_view path) {
+pugi::xml_document ParseXml(const Bytes& text, std::string_view path,
+                            std::int64_t maxElements = std::numeric_limits<std::int64_t>::max()) {
   if (HoldsNul(AsText(text)))
     throw std::runtime_error(fmt::format("{} holds a NUL character", path));
+  // Every element, comment or declaration starts with one, so the count is never below theirs.
+  if (std::ranges::count(text, std::uint8_t{'<'}) > maxElements) {
+    throw std::runtime_error(fmt::format("{} holds more than {} elements", path, maxElements));
+  }
   pugi::xml_document document;
   if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
     throw std::runtime_error(
@@ -74,9 +79,10 @@ pugi::xml_document LoadXmlDocFromStreamingAssets(std::string_view path) {
   return ParseXml(LoadBytesFromStreamingAssets(path), path);
 }
 
-pugi::xml_document LoadXmlDocFromFile(const std::string& path, std::int64_t maxBytes) {
+pugi::xml_document LoadXmlDocFromFile(const std::string& path, std::int64_t maxBytes,
+                                      std::int64_t maxElements) {
   return ParseXml(Files::Read(path, static_cast<std::size_t>(std::max<std::int64_t>(maxBytes, 0))),
-                  path);
+                  path, maxElements);
 }
 
 void SaveXmlDoc(const pugi::xml_document& document, const std::string& path) {

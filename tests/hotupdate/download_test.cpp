@@ -170,7 +170,7 @@ TEST_F(Download, EveryTransferStopsAtItsCapAndKeepsNothingPastIt) {
   }
 }
 
-TEST_F(Download, EveryRequestHasADeadlineThatGrowsWithTheResource) {
+TEST_F(Download, EveryTransferHasADeadlineOverItsAttemptsThatGrowsWithTheResource) {
   HostileServer hostile;
   const std::string slow = Counting(200);
   hostile.Serve("/slow", {.content = slow, .pause = 15ms, .pieceSize = 10});  // in 300 ms
@@ -180,12 +180,14 @@ TEST_F(Download, EveryRequestHasADeadlineThatGrowsWithTheResource) {
     return std::ranges::count(hostile.Requests(), "GET", &HostileServer::Request::method);
   };
 
+  // The first attempt takes all the time there is, so the other two are not made.
   Finish(Download_NoBS(ok, hostile.Url("/slow"), path, 0, "", 2));
   EXPECT_FALSE(ok.Value());
-  EXPECT_EQ(slowGets(), 3);
+  EXPECT_EQ(slowGets(), 1);
   Write(path, "");
-  Finish(Download_BS(ok, hostile.Url("/slow"), path, Md5::Of(AsBytes(slow)), 0, {}, 200));
+  Finish(Download_BS(ok, hostile.Url("/slow"), path, Md5::Of(AsBytes(slow)), 2, {}, 200));
   EXPECT_FALSE(ok.Value());
+  EXPECT_EQ(slowGets(), 2);
 
   limits.slowestBytesPerSecond = 100;  // two seconds more for 200 bytes
   Write(path, "");

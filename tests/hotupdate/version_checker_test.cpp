@@ -241,6 +241,20 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
   EXPECT_EQ(Check(), Status::Error);
   EXPECT_EQ(errors.Take("sri.xml"), 1);
   EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
+
+  // Elements cost the parser far more than their bytes, so their count has a limit of its own.
+  const std::string honest = Index(bat.Entry() + kept.Entry() + ball.Entry());
+  Runtime::Get<DownloadLimits>().indexElements = 7;
+  server.Serve("/res_index.xml", {honest});
+  EXPECT_EQ(Check(), Status::NeedResources);
+  std::string empties;
+  for (int i = 0; i < 1000; ++i) empties += "<Res/>";
+  for (const std::string& index : {Index(empties), honest + "<!---->"}) {
+    server.Serve("/res_index.xml", {index});
+    EXPECT_EQ(Check(), Status::Error);
+    EXPECT_EQ(errors.Take("holds more than 7 elements"), 1);
+    EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
+  }
 }
 
 TEST_F(HotUpdate, EndlessOrTricklingServerIsAnErrorWithinItsBounds) {

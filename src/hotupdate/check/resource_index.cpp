@@ -59,7 +59,8 @@ std::optional<std::int64_t> ResEntry::Size() const {
 
 ResourceIndex::ResourceIndex(std::string path)
     : ResourceIndex(std::make_unique<pugi::xml_document>(VersionDef::LoadXmlDocFromFile(
-                        path, Runtime::Get<DownloadLimits>().indexBytes)),
+                        path, Runtime::Get<DownloadLimits>().indexBytes,
+                        Runtime::Get<DownloadLimits>().indexElements)),
                     path) {}
 
 ResourceIndex::ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::string path)

@@ -16,18 +16,25 @@ struct DownloadLimits {
   // A resource index takes about a hundred bytes a file, so this is room for some 10,000 files.
   // It is also the cap of a transfer whose caller names none.
   std::int64_t indexBytes = std::int64_t{1} << 20;
-  // Of each request for the small files, and of a resource's first bytes.
+  // The parser takes far more memory for an element than its bytes, so an index of nothing but
+  // empty elements would cost several times what an honest one of its size does. The shortest
+  // real entry takes some 60 bytes, so `indexBytes` holds no more than about 17,500 of them.
+  std::int64_t indexElements = 20'000;
+  // Of the transfer of a small file, all its attempts and the pauses between them included. A
+  // resource's transfer has more.
   std::chrono::milliseconds deadline = std::chrono::minutes(1);
-  // A resource's request gets a second more for every this many bytes that it is to bring.
+  // A resource's transfer gets a second more for every this many bytes that it is to bring, up to
+  // `longestExtra`.
   std::int64_t slowestBytesPerSecond = std::int64_t{16} << 10;
+  std::chrono::seconds longestExtra = std::chrono::hours(24);
   // Before the second attempt and the third; the last one stands for any later attempt.
   std::vector<std::chrono::milliseconds> retryPauses = {std::chrono::seconds(1),
                                                         std::chrono::seconds(3)};
 
-  // For a request that is to bring that many bytes.
+  // For a transfer that is to bring that many bytes.
   std::chrono::milliseconds DeadlineFor(std::int64_t bytes) const {
     const std::int64_t seconds = std::max<std::int64_t>(bytes, 0) / slowestBytesPerSecond;
-    return deadline + std::chrono::seconds(seconds);
+    return deadline + std::min(std::chrono::seconds(seconds), longestExtra);
   }
 };
 

@@ -1,7 +1,9 @@
 #include "hotupdate/download/transfers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -104,12 +106,21 @@ HttpRequest RequestFor(const std::string& url, std::optional<std::chrono::millis
           .stop = std::move(stop)};
 }
 
+HttpRequest RequestFor(const Source& source) {
+  using namespace std::chrono;
+  std::optional<milliseconds> left;
+  if (source.until != steady_clock::time_point::max()) {
+    left =
+        std::max(duration_cast<milliseconds>(source.until - steady_clock::now()), milliseconds(0));
+  }
+  return RequestFor(source.url, left, source.stop);
+}
+
 bool FetchWhole(const Source& source, const std::string& path, int sizeCheckBytes) {
   PartialFile file(path, MaxLength(source, sizeCheckBytes));
   SizePrefix prefix(sizeCheckBytes);
   Http::Download(
-      RequestFor(source.url, source.limits.deadline, source.stop),
-      [&](const HttpResponse&) { file.Clear(); },
+      RequestFor(source), [&](const HttpResponse&) { file.Clear(); },
       [&](ByteView block) { file.Append(prefix.Strip(block)); });
   if (!prefix.IsWhole()) {
     EngineLog::Warning("File size check failed!");
@@ -126,8 +137,7 @@ std::int64_t MaxLength(const Source& source, int sizeCheckBytes) {
 
 void FetchRest(const Source& source, PartialFile& file, const std::function<void(ByteView)>& take) {
   if (!LacksBytes(source, file)) return;
-  const std::int64_t rest = MaxLength(source) - file.Length();
-  HttpRequest request = RequestFor(source.url, source.limits.DeadlineFor(rest), source.stop);
+  HttpRequest request = RequestFor(source);
   request.rangeStart = file.Length();
   const auto onResponse = [&](const HttpResponse& response) {
     const std::int64_t start = response.rangeStart.value_or(0);

@@ -8,7 +8,6 @@
 #include <stop_token>
 #include <string>
 
-#include "hotupdate/download/download_limits.h"
 #include "platform/io/http.h"
 
 // The blocking work of a download, for any thread. Network and file errors throw; a file that
@@ -24,8 +23,8 @@ struct Source {
   std::stop_token stop;
   // The most bytes that the file may hold, whatever the server sends.
   std::int64_t maxLength = std::numeric_limits<std::int64_t>::max();
-  // Taken on the main thread.
-  DownloadLimits limits;
+  // By when every request for the file must have ended, whichever attempt it belongs to.
+  std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max();
 };
 
 // A file that grows at its end. What has been appended is on disk even if the program ends.
@@ -50,6 +49,8 @@ class PartialFile {
 HttpRequest RequestFor(const std::string& url,
                        std::optional<std::chrono::milliseconds> deadline = std::nullopt,
                        std::stop_token stop = {});
+// With the time that is left of the source's deadline.
+HttpRequest RequestFor(const Source& source);
 
 // The least of the source's cap and the length that the server announced, less the prefix.
 std::int64_t MaxLength(const Source& source, int sizeCheckBytes = 0);
