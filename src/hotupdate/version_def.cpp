@@ -42,14 +42,22 @@ bool HoldsNul(std::string_view text) {
   return false;
 }
 
+// Every element, comment or declaration starts with a '<', and every attribute has an '=', so
+// the counts of those characters are never below theirs.
+void CheckCounts(const Bytes& text, std::string_view path, const XmlBounds& bounds) {
+  const auto check = [&](std::uint8_t mark, std::int64_t most, std::string_view what) {
+    if (std::ranges::count(text, mark) <= most) return;
+    throw std::runtime_error(fmt::format("{} holds more than {} {}", path, most, what));
+  };
+  check('<', bounds.elements, "elements");
+  check('=', bounds.attributes, "attributes");
+}
+
 pugi::xml_document ParseXml(const Bytes& text, std::string_view path,
-                            std::int64_t maxElements = std::numeric_limits<std::int64_t>::max()) {
+                            const XmlBounds& bounds = {}) {
   if (HoldsNul(AsText(text)))
     throw std::runtime_error(fmt::format("{} holds a NUL character", path));
-  // Every element, comment or declaration starts with one, so the count is never below theirs.
-  if (std::ranges::count(text, std::uint8_t{'<'}) > maxElements) {
-    throw std::runtime_error(fmt::format("{} holds more than {} elements", path, maxElements));
-  }
+  CheckCounts(text, path, bounds);
   pugi::xml_document document;
   if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
     throw std::runtime_error(
@@ -79,10 +87,10 @@ pugi::xml_document LoadXmlDocFromStreamingAssets(std::string_view path) {
   return ParseXml(LoadBytesFromStreamingAssets(path), path);
 }
 
-pugi::xml_document LoadXmlDocFromFile(const std::string& path, std::int64_t maxBytes,
-                                      std::int64_t maxElements) {
-  return ParseXml(Files::Read(path, static_cast<std::size_t>(std::max<std::int64_t>(maxBytes, 0))),
-                  path, maxElements);
+pugi::xml_document LoadXmlDocFromFile(const std::string& path, const XmlBounds& bounds) {
+  return ParseXml(
+      Files::Read(path, static_cast<std::size_t>(std::max<std::int64_t>(bounds.bytes, 0))), path,
+      bounds);
 }
 
 void SaveXmlDoc(const pugi::xml_document& document, const std::string& path) {

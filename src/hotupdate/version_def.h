@@ -43,11 +43,15 @@ bool IsStreamingFileExists(std::string_view path);
 // These throw when the file is missing or, for the XML documents, malformed or holding a NUL.
 Bytes LoadBytesFromStreamingAssets(std::string_view path);
 pugi::xml_document LoadXmlDocFromStreamingAssets(std::string_view path);
-// A file larger than `maxBytes`, or with more than `maxElements` elements, throws before it is
-// parsed.
-pugi::xml_document LoadXmlDocFromFile(
-    const std::string& path, std::int64_t maxBytes = std::numeric_limits<std::int64_t>::max(),
-    std::int64_t maxElements = std::numeric_limits<std::int64_t>::max());
+// What a file from outside may hold. The parser takes far more memory for an element or an
+// attribute than for its bytes, so their counts are bounded too.
+struct XmlBounds {
+  std::int64_t bytes = std::numeric_limits<std::int64_t>::max();
+  std::int64_t elements = std::numeric_limits<std::int64_t>::max();
+  std::int64_t attributes = std::numeric_limits<std::int64_t>::max();
+};
+// A file past its bounds throws before it is parsed.
+pugi::xml_document LoadXmlDocFromFile(const std::string& path, const XmlBounds& bounds = {});
 // These replace their target atomically.
 void SaveXmlDoc(const pugi::xml_document& document, const std::string& path);
 void CopyFileFromStreamingAssetsToPersistent(std::string_view streamingPath,

@@ -242,17 +242,29 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
   EXPECT_EQ(errors.Take("sri.xml"), 1);
   EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
 
-  // Elements cost the parser far more than their bytes, so their count has a limit of its own.
+  // Elements and attributes cost the parser far more than their bytes, so their counts have
+  // limits of their own.
   const std::string honest = Index(bat.Entry() + kept.Entry() + ball.Entry());
-  Runtime::Get<DownloadLimits>().indexElements = 7;
+  DownloadLimits& limits = Runtime::Get<DownloadLimits>();
+  limits.indexElements = 7;
+  limits.indexAttributes = 9;
   server.Serve("/res_index.xml", {honest});
   EXPECT_EQ(Check(), Status::NeedResources);
   std::string empties;
-  for (int i = 0; i < 1000; ++i) empties += "<Res/>";
-  for (const std::string& index : {Index(empties), honest + "<!---->"}) {
+  std::string attributes;
+  for (int i = 0; i < 1000; ++i) {
+    empties += "<Res/>";
+    attributes += fmt::format(R"( a{}="")", i);
+  }
+  const std::pair<std::string, const char*> hostile[] = {
+      {Index(empties), "holds more than 7 elements"},
+      {honest + "<!---->", "holds more than 7 elements"},
+      {Index("<Res" + attributes + "/>"), "holds more than 9 attributes"},
+  };
+  for (const auto& [index, error] : hostile) {
     server.Serve("/res_index.xml", {index});
     EXPECT_EQ(Check(), Status::Error);
-    EXPECT_EQ(errors.Take("holds more than 7 elements"), 1);
+    EXPECT_EQ(errors.Take(error), 1);
     EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
   }
 }

@@ -59,8 +59,7 @@ std::optional<std::int64_t> ResEntry::Size() const {
 
 ResourceIndex::ResourceIndex(std::string path)
     : ResourceIndex(std::make_unique<pugi::xml_document>(VersionDef::LoadXmlDocFromFile(
-                        path, Runtime::Get<DownloadLimits>().indexBytes,
-                        Runtime::Get<DownloadLimits>().indexElements)),
+                        path, Runtime::Get<DownloadLimits>().IndexBounds())),
                     path) {}
 
 ResourceIndex::ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::string path)

@@ -31,8 +31,7 @@ struct ResEntry {
 // A resource index on disk. Every edit replaces the file atomically.
 class ResourceIndex {
  public:
-  // Throws when the file is missing, larger than DownloadLimits::indexBytes, holds more than
-  // DownloadLimits::indexElements elements, or is no index.
+  // Throws when the file is missing, past DownloadLimits::IndexBounds, or no index.
   explicit ResourceIndex(std::string path);
   // The built-in one, which is only to be read.
   static ResourceIndex FromStreamingAssets(std::string_view name);

@@ -127,8 +127,8 @@ Routine VersionChecker::Host(Routine routine) {
 }
 
 void VersionChecker::LoadServerVersion() {
-  const pugi::xml_document document =
-      LoadXmlDocFromFile(PathOf(VERSION_XML), Runtime::Get<DownloadLimits>().versionFileBytes);
+  const pugi::xml_document document = LoadXmlDocFromFile(
+      PathOf(VERSION_XML), {.bytes = Runtime::Get<DownloadLimits>().versionFileBytes});
   const pugi::xml_node upgrade = document.child(UPGRADE);
   if (!upgrade) throw std::runtime_error("The server's version file has no Upgrade element");
   const auto text = [&](const char* name) { return upgrade.attribute(name).value(); };
