@@ -7,7 +7,8 @@
 #include "hotupdate/version_def.h"
 #include "hotupdate/version_runtime.h"
 
-// Every entry can be looked up, and none that counts as safe leads out of its folder.
+// Every entry can be looked up, and none that counts as safe leads out of its folder or lacks a
+// size.
 void sweetspot::Fuzz(ByteView input) {
   const std::string path = LocalInfo::PathOf(VersionDef::CRI_XML);
   WriteInput(path, input);
@@ -23,5 +24,6 @@ void sweetspot::Fuzz(ByteView input) {
     Require(entry.file.empty() || index->Find(entry.file));
     const auto target = (std::filesystem::path("/data") / entry.Md5Filename()).lexically_normal();
     Require(!entry.IsSafe() || target.string().starts_with("/data/"));
+    Require(!entry.IsSafe() || entry.Size().value_or(-1) >= 0);
   }
 }

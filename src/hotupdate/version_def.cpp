@@ -1,5 +1,9 @@
 #include "hotupdate/version_def.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -12,7 +16,48 @@
 namespace sweetspot::VersionDef {
 namespace {
 
-pugi::xml_document ParseXml(const Bytes& text, std::string_view path) {
+// Whether the character reference at the start of `text`, such as "&#0;" or "&#x100000000;", is
+// one that the parser takes for a NUL. It reads the number into 32 bits, so a large one wraps.
+bool IsNulReference(std::string_view text) {
+  const bool hex = text.starts_with("&#x");
+  std::size_t at = hex ? 3 : 2;
+  std::uint32_t value = 0;
+  const std::size_t first = at;
+  for (; at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at])); ++at) {
+    const char digit = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
+    if (!hex && !std::isdigit(static_cast<unsigned char>(digit))) break;
+    value = value * (hex ? 16 : 10) +
+            static_cast<std::uint32_t>(digit <= '9' ? digit - '0' : digit - 'a' + 10);
+  }
+  return at > first && at < text.size() && text[at] == ';' && value == 0;
+}
+
+// XML has no NUL, raw or referred to; the parser would let one silently cut the text it is in.
+bool HoldsNul(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return true;
+  for (std::size_t at = text.find("&#"); at != std::string_view::npos;
+       at = text.find("&#", at + 2)) {
+    if (IsNulReference(text.substr(at))) return true;
+  }
+  return false;
+}
+
+// Every element, comment or declaration starts with a '<', and every attribute has an '=', so
+// the counts of those characters are never below theirs.
+void CheckCounts(const Bytes& text, std::string_view path, const XmlBounds& bounds) {
+  const auto check = [&](std::uint8_t mark, std::int64_t most, std::string_view what) {
+    if (std::ranges::count(text, mark) <= most) return;
+    throw std::runtime_error(fmt::format("{} holds more than {} {}", path, most, what));
+  };
+  check('<', bounds.elements, "elements");
+  check('=', bounds.attributes, "attributes");
+}
+
+pugi::xml_document ParseXml(const Bytes& text, std::string_view path,
+                            const XmlBounds& bounds = {}) {
+  if (HoldsNul(AsText(text)))
+    throw std::runtime_error(fmt::format("{} holds a NUL character", path));
+  CheckCounts(text, path, bounds);
   pugi::xml_document document;
   if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
     throw std::runtime_error(
@@ -42,8 +87,10 @@ pugi::xml_document LoadXmlDocFromStreamingAssets(std::string_view path) {
   return ParseXml(LoadBytesFromStreamingAssets(path), path);
 }
 
-pugi::xml_document LoadXmlDocFromFile(const std::string& path) {
-  return ParseXml(Files::Read(path), path);
+pugi::xml_document LoadXmlDocFromFile(const std::string& path, const XmlBounds& bounds) {
+  return ParseXml(
+      Files::Read(path, static_cast<std::size_t>(std::max<std::int64_t>(bounds.bytes, 0))), path,
+      bounds);
 }
 
 void SaveXmlDoc(const pugi::xml_document& document, const std::string& path) {

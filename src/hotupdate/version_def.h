@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,10 +40,18 @@ inline constexpr std::size_t MD5Len = 32;
 std::string UpgradeFolder();
 
 bool IsStreamingFileExists(std::string_view path);
-// These throw when the file is missing or, for the XML documents, malformed.
+// These throw when the file is missing or, for the XML documents, malformed or holding a NUL.
 Bytes LoadBytesFromStreamingAssets(std::string_view path);
 pugi::xml_document LoadXmlDocFromStreamingAssets(std::string_view path);
-pugi::xml_document LoadXmlDocFromFile(const std::string& path);
+// What a file from outside may hold. The parser takes far more memory for an element or an
+// attribute than for its bytes, so their counts are bounded too.
+struct XmlBounds {
+  std::int64_t bytes = std::numeric_limits<std::int64_t>::max();
+  std::int64_t elements = std::numeric_limits<std::int64_t>::max();
+  std::int64_t attributes = std::numeric_limits<std::int64_t>::max();
+};
+// A file past its bounds throws before it is parsed.
+pugi::xml_document LoadXmlDocFromFile(const std::string& path, const XmlBounds& bounds = {});
 // These replace their target atomically.
 void SaveXmlDoc(const pugi::xml_document& document, const std::string& path);
 void CopyFileFromStreamingAssetsToPersistent(std::string_view streamingPath,

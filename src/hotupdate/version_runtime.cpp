@@ -1,17 +1,19 @@
 #include "hotupdate/version_runtime.h"
 
-#include <pugixml.hpp>
+#include <functional>
 
 #include "framework/log.h"
+#include "hotupdate/check/resource_index.h"
 #include "hotupdate/version_def.h"
 #include "platform/io/files.h"
 
 namespace sweetspot {
 namespace {
 
-using Index = std::optional<pugi::xml_document>;
+using Index = std::optional<ResourceIndex>;
 
-Index TryToLoad(pugi::xml_document (*load)()) {
+// An index that cannot be read is logged and passed over.
+Index TryToLoad(const std::function<ResourceIndex()>& load) {
   try {
     return load();
   } catch (const std::exception& error) {
@@ -24,13 +26,12 @@ std::string LocalIndexPath() { return VersionDef::UpgradeFolder() + VersionDef::
 
 Index LocalIndex() {
   if (!Files::Exists(LocalIndexPath())) return std::nullopt;
-  return TryToLoad([] { return VersionDef::LoadXmlDocFromFile(LocalIndexPath()); });
+  return TryToLoad([] { return ResourceIndex(LocalIndexPath()); });
 }
 
 Index BuiltInIndex() {
   if (!VersionDef::IsStreamingFileExists(VersionDef::RES_INDEX_XML)) return std::nullopt;
-  return TryToLoad(
-      [] { return VersionDef::LoadXmlDocFromStreamingAssets(VersionDef::RES_INDEX_XML); });
+  return TryToLoad([] { return ResourceIndex::FromStreamingAssets(VersionDef::RES_INDEX_XML); });
 }
 
 }  // namespace
@@ -41,9 +42,7 @@ bool VersionRuntime::LoadResIndex() {
   isMD5ResAvailable_ = index.has_value();
   if (!index) return false;
   dictMD5_.clear();
-  for (const pugi::xpath_node& entry : index->select_nodes("/Root/Resources/Res")) {
-    dictMD5_[entry.node().attribute("file").value()] = entry.node().attribute("md5").value();
-  }
+  for (const ResEntry& entry : index->Entries()) dictMD5_[entry.file] = entry.md5;
   return true;
 }
 

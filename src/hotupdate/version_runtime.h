@@ -21,8 +21,8 @@ class VersionRuntime : public Singleton<VersionRuntime> {
   // Always there, and always empty.
   std::optional<std::string> GetFileMD5(std::string_view /*path*/) const { return ""; }
 
-  // Reads the local index, or the built-in one when that is missing or unreadable. Without either
-  // it returns false and keeps the table.
+  // Reads the local index, or the built-in one when that is missing or no readable index. Without
+  // either it returns false and keeps the table.
   bool LoadResIndex();
   bool IsMD5ResAvailable() const { return isMD5ResAvailable_; }
   // The MD5 of each file of the index.

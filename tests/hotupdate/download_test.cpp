@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "hotupdate/download/download_limits.h"
 #include "hotupdate/download/version_download_functions.h"
+#include "hotupdate/hostile_server.h"
 #include "hotupdate/older/update_manager.h"
 #include "hotupdate/older/upgrade_utils.h"
+#include "hotupdate/quiet_output.h"
 #include "platform/io/files.h"
 #include "platform/io/md5.h"
 #include "support/own_package_test.h"
@@ -15,6 +18,7 @@ namespace {
 using namespace VersionDownloadFunctions;
 using Reply = WebServer::Reply;
 using Texts = std::vector<std::string>;
+using namespace std::chrono_literals;
 
 std::string Counting(std::size_t size) {
   std::string text;
@@ -22,8 +26,10 @@ std::string Counting(std::size_t size) {
   return text.substr(0, size);
 }
 
-class Download : public OwnPackageTest {
+class Download : protected QuietOutput, public OwnPackageTest {
  protected:
+  Download() { Runtime::Get<DownloadLimits>().retryPauses = {}; }
+
   void Finish(Routine routine) {
     const RoutineHandle run = host.Start(std::move(routine));
     StepUntil([&] { return !run.IsRunning(); });
@@ -132,6 +138,90 @@ TEST_F(Download, BodyThatEndsBeforeTheAnnouncedLengthFailsEvenWithoutAnMd5) {
   Finish(Download_BS(ok, url, path, "", 0));
   EXPECT_FALSE(ok.Value());
   EXPECT_EQ(Gets(), (Texts{"", "bytes=100-"}));
+}
+
+TEST_F(Download, EveryTransferStopsAtItsCapAndKeepsNothingPastIt) {
+  HostileServer hostile;
+  hostile.Serve("/endless", {.content = Counting(1000), .endless = true});
+  server.Route("/longer", [&](const WebServer::Request& request) {
+    return Reply{request.method == "HEAD" ? body.substr(0, 10'000) : body + body + body};
+  });
+  const struct {
+    const char* what;
+    std::string url;
+    bool resumable;
+    std::optional<std::int64_t> cap;
+    std::uintmax_t left;
+  } cases[] = {
+      {"endless", hostile.Url("/endless"), false, 20'000, 20'000},
+      {"endless, resumed", hostile.Url("/endless"), true, 20'000, 20'000},
+      {"longer than HEAD said", server.Url("/longer"), false, std::nullopt, 10'000},
+      {"longer than HEAD said, resumed", server.Url("/longer"), true, std::nullopt, 10'000},
+      {"longer than the index says", url, true, 4000, 4000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(path, "");
+    Finish(c.resumable ? Download_BS(ok, c.url, path, md5, 2, {}, c.cap)
+                       : Download_NoBS(ok, c.url, path, 0, "", 2, c.cap));
+    EXPECT_FALSE(ok.Value());
+    EXPECT_LE(std::filesystem::file_size(path), c.left);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
+  }
+}
+
+TEST_F(Download, EveryTransferHasADeadlineOverItsAttemptsThatGrowsWithTheResource) {
+  HostileServer hostile;
+  const std::string slow = Counting(200);
+  hostile.Serve("/slow", {.content = slow, .pause = 15ms, .pieceSize = 10});  // in 300 ms
+  DownloadLimits& limits = Runtime::Get<DownloadLimits>();
+  limits.deadline = 60ms;
+  const auto slowGets = [&] {
+    return std::ranges::count(hostile.Requests(), "GET", &HostileServer::Request::method);
+  };
+
+  // The first attempt takes all the time there is, so the other two are not made.
+  Finish(Download_NoBS(ok, hostile.Url("/slow"), path, 0, "", 2));
+  EXPECT_FALSE(ok.Value());
+  EXPECT_EQ(slowGets(), 1);
+  Write(path, "");
+  Finish(Download_BS(ok, hostile.Url("/slow"), path, Md5::Of(AsBytes(slow)), 2, {}, 200));
+  EXPECT_FALSE(ok.Value());
+  EXPECT_EQ(slowGets(), 2);
+
+  limits.slowestBytesPerSecond = 100;  // two seconds more for 200 bytes
+  Write(path, "");
+  Finish(Download_BS(ok, hostile.Url("/slow"), path, Md5::Of(AsBytes(slow)), 0, {}, 200));
+  EXPECT_TRUE(ok.Value());
+  EXPECT_EQ(Files::ReadText(path), slow);
+}
+
+TEST_F(Download, SpacedAttemptsOutlastAShortOutageAndResumeByRange) {
+  const struct {
+    std::vector<std::chrono::milliseconds> pauses;
+    bool ok;
+    Texts gets;
+  } cases[] = {
+      {{}, false, {"bytes=0-"}},
+      {{100ms, 400ms}, true, {"bytes=0-", "bytes=15000-"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pauses.size());
+    HostileServer hostile;
+    hostile.Serve("/file", {.content = body, .goesAwayAfter = 15'000, .awayFor = 250ms});
+    Runtime::Get<DownloadLimits>().retryPauses = c.pauses;
+    Write(path, "");
+    Finish(Download_BS(ok, hostile.Url("/file"), path, md5, 2));
+    EXPECT_EQ(ok.Value(), c.ok);
+    Texts gets;
+    for (const auto& request : hostile.Requests()) {
+      if (request.method == "GET") gets.push_back(request.range);
+    }
+    EXPECT_EQ(gets, c.gets);
+    const std::string stored = Files::ReadText(path);
+    EXPECT_EQ(stored.size(), c.ok ? body.size() : 15'000);
+    EXPECT_TRUE(body.starts_with(stored));
+  }
 }
 
 TEST_F(Download, MainThreadVariantsFetchTheSameFile) {

@@ -6,6 +6,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "hotupdate/download/download_limits.h"
+#include "hotupdate/hostile_server.h"
+#include "hotupdate/quiet_output.h"
 #include "hotupdate/version_runtime.h"
 #include "platform/io/files.h"
 #include "platform/io/md5.h"
@@ -20,6 +23,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using Status = EClientStatus;
+using namespace std::chrono_literals;
 
 struct Resource {
   std::string Md5() const { return Md5::Of(AsBytes(content)); }
@@ -42,7 +46,7 @@ std::string VersionFile(const std::string& app, const std::string& res,
 }
 
 // A device with application 1.1 and resources 5, which can be restarted, and its update server.
-class HotUpdate : protected TestFolders, public testing::Test {
+class HotUpdate : protected QuietOutput, protected TestFolders, public testing::Test {
  protected:
   HotUpdate() {
     BuildIn("version.xml", VersionFile("1.1", "5"));
@@ -61,16 +65,19 @@ class HotUpdate : protected TestFolders, public testing::Test {
     std::ofstream(ownPackage / "assets" / name) << content;
   }
 
-  void PublishVersion(const std::string& text) {
+  // With the count in front that the server sends.
+  static std::string Prefixed(const std::string& text) {
     std::string prefix;
     for (const int shift : {0, 8, 16, 24}) prefix += static_cast<char>(text.size() >> shift);
-    server.Serve("/version.xml", {prefix + text});
+    return prefix + text;
   }
+  void PublishVersion(const std::string& text) { server.Serve("/version.xml", {Prefixed(text)}); }
 
   void Restart(const std::string& root) {
     runtime.emplace();
     Runtime::Provide<Device, HeadlessDevice>(DeviceSetup{dataFolder.Path(), ownPackage.Path()});
     Runtime::Get<VersionSetting>().update_root = root;
+    Runtime::Get<DownloadLimits>().retryPauses = {};
   }
 
   static RoutineHandle Start(Routine routine) {
@@ -197,20 +204,104 @@ TEST_F(HotUpdate, CorruptFileStopsTheUpdateButKeepsTheFilesBeforeIt) {
 
 TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
   const std::string md5 = bat.Md5();
-  const std::pair<std::string, std::string> entries[] = {
-      {"../out", md5}, {"a/../../out", md5},       {"/tmp/out", md5},
-      {"a\\b", md5},   {"a' or '1", md5},          {"a", "/../../" + md5.substr(7)},
-      {"a", ""},       {"a", std::string(32, 'A')}};
-  for (const auto& [file, sum] : entries) {
-    SCOPED_TRACE(file + " " + sum);
+  const struct {
+    std::string file;
+    std::string md5;
+    std::string size = "5";
+    const char* error = "unsafe entry";
+  } entries[] = {{"../out", md5},
+                 {"a/../../out", md5},
+                 {"/tmp/out", md5},
+                 {"a\\b", md5},
+                 {"a' or '1", md5},
+                 {"a", "/../../" + md5.substr(7)},
+                 {"a", ""},
+                 {"a", std::string(32, 'A')},
+                 {"a&#0;/../../out", md5, "5", "NUL"},
+                 {"a&#x100000000;b", md5, "5", "NUL"},
+                 {"a&#10;b", md5},
+                 {"a&#127;b", md5},
+                 {"a", md5, "-5"},
+                 {"a", md5, "5x"},
+                 {"a", md5, ""},
+                 {"a", md5, "99999999999999999999"}};
+  for (const auto& entry : entries) {
+    SCOPED_TRACE(entry.file + " " + entry.md5 + " " + entry.size);
     server.Serve("/res_index.xml",
-                 {Index(bat.Entry() + fmt::format(R"(<Res file="{}" md5="{}"/>)", file, sum))});
+                 {Index(bat.Entry() + fmt::format(R"(<Res file="{}" size="{}" md5="{}"/>)",
+                                                  entry.file, entry.size, entry.md5))});
     EXPECT_EQ(Check(), Status::Error);
-    EXPECT_EQ(errors.Take("unsafe entry"), 1);
+    EXPECT_EQ(errors.Take(entry.error), 1);
     EXPECT_EQ(Update(), Status::Error);
     EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
   }
+
+  server.Serve("/res_index.xml", {"<Root><Resources><Res"});
+  EXPECT_EQ(Check(), Status::Error);
+  EXPECT_EQ(errors.Take("sri.xml"), 1);
+  EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
+
+  // Elements and attributes cost the parser far more than their bytes, so their counts have
+  // limits of their own.
+  const std::string honest = Index(bat.Entry() + kept.Entry() + ball.Entry());
+  DownloadLimits& limits = Runtime::Get<DownloadLimits>();
+  limits.indexElements = 7;
+  limits.indexAttributes = 9;
+  server.Serve("/res_index.xml", {honest});
+  EXPECT_EQ(Check(), Status::NeedResources);
+  std::string empties;
+  std::string attributes;
+  for (int i = 0; i < 1000; ++i) {
+    empties += "<Res/>";
+    attributes += fmt::format(R"( a{}="")", i);
+  }
+  const std::pair<std::string, const char*> hostile[] = {
+      {Index(empties), "holds more than 7 elements"},
+      {honest + "<!---->", "holds more than 7 elements"},
+      {Index("<Res" + attributes + "/>"), "holds more than 9 attributes"},
+  };
+  for (const auto& [index, error] : hostile) {
+    server.Serve("/res_index.xml", {index});
+    EXPECT_EQ(Check(), Status::Error);
+    EXPECT_EQ(errors.Take(error), 1);
+    EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
+  }
+}
+
+TEST_F(HotUpdate, EndlessOrTricklingServerIsAnErrorWithinItsBounds) {
+  HostileServer hostile;
+  const std::string version = Prefixed(VersionFile("1.0", "6"));
+  const std::string index = Index(bat.Entry() + kept.Entry() + ball.Entry());
+  const HostileServer::Body endless{.content = index, .endless = true};
+  const HostileServer::Body trickle{.content = index, .pause = 20ms, .pieceSize = 1};
+  const struct {
+    const char* what;
+    HostileServer::Body version;
+    HostileServer::Body index;
+  } cases[] = {
+      {"endless version", endless, {index}},
+      {"trickled version", {.content = version, .pause = 20ms, .pieceSize = 1}, {index}},
+      {"endless index", {version}, endless},
+      {"trickled index", {version}, trickle},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart(hostile.Url());
+    DownloadLimits& limits = Runtime::Get<DownloadLimits>();
+    limits = {.versionFileBytes = 4096, .indexBytes = 8192, .deadline = 100ms, .retryPauses = {}};
+    hostile.Serve("/version.xml", c.version);
+    hostile.Serve("/res_index.xml", c.index);
+    EXPECT_EQ(Check(), Status::Error);
+    std::uintmax_t stored = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+      if (file.is_regular_file()) stored += file.file_size();
+    }
+    EXPECT_LE(stored, 4096 + 8192 + 1000);  // and the local copies
+  }
+  hostile.Serve("/version.xml", {version});
+  hostile.Serve("/res_index.xml", {index});
+  EXPECT_EQ(Check(), Status::NeedResources);
 }
 
 TEST_F(HotUpdate, FaultyServerIsAnErrorThoughAnEarlierIndexIsAtHand) {

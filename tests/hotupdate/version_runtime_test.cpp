@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "framework/resources/varnel_resource_module.h"
+#include "hotupdate/download/download_limits.h"
+#include "hotupdate/quiet_output.h"
 #include "hotupdate/version_def.h"
 #include "support/own_package_test.h"
 
@@ -12,7 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-class NameMap : public OwnPackageTest {
+class NameMap : protected QuietOutput, public OwnPackageTest {
  protected:
   static void WriteIndex(const std::filesystem::path& file, const std::string& entries) {
     Write(file, "<Root><Resources>" + entries + "</Resources></Root>");
@@ -41,6 +43,16 @@ TEST_F(NameMap, LocalIndexComesFirstUnlessItIsUnreadable) {
   Write(local, "<Root><Resour");
   EXPECT_TRUE(map.LoadResIndex());
   EXPECT_EQ(errors.Take("cri.xml"), 1);
+
+  // One reader with one cap, whichever index it reads.
+  Runtime::Get<DownloadLimits>().indexBytes = 80;
+  WriteIndex(local, R"(<Res file="a" md5="1"/><Res file="b" md5="from a long index"/>)");
+  EXPECT_TRUE(map.LoadResIndex());
+  EXPECT_EQ(errors.Take("larger than 80 bytes"), 1);
+  EXPECT_THAT(map.DictMD5(), ElementsAre(Pair("a", "packed")));
+  Write(local, "<Root/>");
+  EXPECT_TRUE(map.LoadResIndex());
+  EXPECT_EQ(errors.Take("is no resource index"), 1);
 
   std::filesystem::remove(local);
   std::filesystem::remove(builtIn);

@@ -1,11 +1,16 @@
 #include "hotupdate/check/resource_index.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <utility>
 
 #include <pugixml.hpp>
 
+#include "hotupdate/download/download_limits.h"
 #include "hotupdate/version_def.h"
+#include "platform/core/runtime.h"
+#include "platform/core/text.h"
 
 namespace sweetspot {
 namespace {
@@ -39,17 +44,36 @@ void Append(pugi::xml_node parent, const ResEntry& entry) {
 
 bool ResEntry::IsSafe() const {
   constexpr auto kNowhere = std::string::npos;
+  const bool control =
+      std::ranges::any_of(file, [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
   return !file.starts_with('/') && file.find("..") == kNowhere &&
-         file.find_first_of("\\'") == kNowhere && md5.size() == VersionDef::MD5Len &&
-         md5.find_first_not_of("0123456789abcdef") == kNowhere;
+         file.find_first_of("\\'") == kNowhere && !control && md5.size() == VersionDef::MD5Len &&
+         md5.find_first_not_of("0123456789abcdef") == kNowhere && Size().has_value();
+}
+
+std::optional<std::int64_t> ResEntry::Size() const {
+  if (size.empty() || size.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return ParseInt64(size);
 }
 
 ResourceIndex::ResourceIndex(std::string path)
-    : path_(std::move(path)),
-      document_(std::make_unique<pugi::xml_document>(VersionDef::LoadXmlDocFromFile(path_))) {
+    : ResourceIndex(std::make_unique<pugi::xml_document>(VersionDef::LoadXmlDocFromFile(
+                        path, Runtime::Get<DownloadLimits>().IndexBounds())),
+                    path) {}
+
+ResourceIndex::ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::string path)
+    : path_(std::move(path)), document_(std::move(document)) {
   if (!Resources(*document_)) throw std::runtime_error(path_ + " is no resource index");
 }
 
+ResourceIndex ResourceIndex::FromStreamingAssets(std::string_view name) {
+  return {std::make_unique<pugi::xml_document>(VersionDef::LoadXmlDocFromStreamingAssets(name)),
+          std::string(name)};
+}
+
+ResourceIndex::ResourceIndex(ResourceIndex&&) noexcept = default;
+ResourceIndex& ResourceIndex::operator=(ResourceIndex&&) noexcept = default;
 ResourceIndex::~ResourceIndex() = default;
 
 std::vector<ResEntry> ResourceIndex::Entries() const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pugi {
@@ -15,8 +17,11 @@ namespace sweetspot {
 struct ResEntry {
   // The name under which the file is fetched and stored.
   std::string Md5Filename() const { return file + "_" + md5; }
-  // Whether it is well-formed, and so names nothing outside the data folder.
+  // Whether it is well-formed: a name that leads nowhere outside the data folder and holds no
+  // control character, an MD5 and a size.
   bool IsSafe() const;
+  // The size as a decimal number; none when it is none.
+  std::optional<std::int64_t> Size() const;
 
   std::string file;
   std::string size;
@@ -26,8 +31,12 @@ struct ResEntry {
 // A resource index on disk. Every edit replaces the file atomically.
 class ResourceIndex {
  public:
-  // Throws when the file is missing or is no index.
+  // Throws when the file is missing, past DownloadLimits::IndexBounds, or no index.
   explicit ResourceIndex(std::string path);
+  // The built-in one, which is only to be read.
+  static ResourceIndex FromStreamingAssets(std::string_view name);
+  ResourceIndex(ResourceIndex&&) noexcept;
+  ResourceIndex& operator=(ResourceIndex&&) noexcept;
   ~ResourceIndex();
 
   std::vector<ResEntry> Entries() const;
@@ -41,6 +50,7 @@ class ResourceIndex {
   void DeleteDownloadingNode();
 
  private:
+  ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::string path);
   void SaveCRI() const;
 
   std::string path_;

@@ -6,12 +6,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
 
 #include "framework/log.h"
 #include "framework/resources/varnel_resource_module.h"
 #include "framework/timing/driver_object.h"
 #include "hotupdate/check/local_info.h"
+#include "hotupdate/download/download_limits.h"
 #include "hotupdate/download/version_download_functions.h"
 #include "hotupdate/version_def.h"
 #include "hotupdate/version_runtime.h"
@@ -49,12 +51,12 @@ bool CheckResExist(const std::string& name) {
   return Files::Exists(PersistentPath(name)) || IsStreamingFileExists(ReplaceAll(name, "//", "/"));
 }
 
-// 0 when one of the sizes makes no sense.
+// 0 when the sum makes no sense.
 std::int64_t TotalSize(const std::vector<ResEntry>& entries) {
   std::int64_t sum = 0;
   for (const ResEntry& entry : entries) {
-    const auto size = entry.size.empty() ? 0 : ParseInt64(entry.size);
-    if (!size || *size < 0 || *size > std::numeric_limits<std::int64_t>::max() - sum) return 0;
+    const std::optional<std::int64_t> size = entry.Size();
+    if (!size || *size > std::numeric_limits<std::int64_t>::max() - sum) return 0;
     sum += *size;
   }
   return sum;
@@ -125,7 +127,8 @@ Routine VersionChecker::Host(Routine routine) {
 }
 
 void VersionChecker::LoadServerVersion() {
-  const pugi::xml_document document = LoadXmlDocFromFile(PathOf(VERSION_XML));
+  const pugi::xml_document document = LoadXmlDocFromFile(
+      PathOf(VERSION_XML), {.bytes = Runtime::Get<DownloadLimits>().versionFileBytes});
   const pugi::xml_node upgrade = document.child(UPGRADE);
   if (!upgrade) throw std::runtime_error("The server's version file has no Upgrade element");
   const auto text = [&](const char* name) { return upgrade.attribute(name).value(); };
@@ -133,24 +136,34 @@ void VersionChecker::LoadServerVersion() {
                     text(RI_URL),      text(RI_MD5),      text(NOTICE)};
 }
 
+// An index that is refused or cannot be read goes, so that no later check takes it.
 void VersionChecker::LoadServerIndex() {
-  serverRI_ = ResourceIndex(PathOf(SRI_XML)).Entries();
-  const auto unsafe = std::ranges::find_if_not(serverRI_, &ResEntry::IsSafe);
-  if (unsafe == serverRI_.end()) return;
-  LocalInfo::SafeDeleteFile(PathOf(SRI_XML));
-  throw std::runtime_error("The server's index has the unsafe entry " + unsafe->Md5Filename());
+  try {
+    serverRI_ = ResourceIndex(PathOf(SRI_XML)).Entries();
+    const auto unsafe = std::ranges::find_if_not(serverRI_, &ResEntry::IsSafe);
+    if (unsafe == serverRI_.end()) return;
+    throw std::runtime_error(
+        fmt::format("The server's index has the unsafe entry {:?} of size {:?}",
+                    unsafe->Md5Filename(), unsafe->size));
+  } catch (...) {
+    serverRI_.clear();
+    LocalInfo::SafeDeleteFile(PathOf(SRI_XML));
+    throw;
+  }
 }
 
 Routine VersionChecker::PrepareRemoteInfo(Ref<bool> ret) {
   LogW::Info("Prepare remote info");
+  const DownloadLimits& limits = Runtime::Get<DownloadLimits>();
   const Ref<bool> fetched;
   co_await Download_NoBS(fetched, remoteUrl_ + "/" + VERSION_XML, PathOf(VERSION_XML),
-                         kSizePrefixBytes, "", kMaxRetry);
+                         kSizePrefixBytes, "", kMaxRetry, limits.versionFileBytes);
   if (!fetched.Value() || !Succeeds([this] { LoadServerVersion(); })) co_return;
 
   const std::string indexUrl =
       serverVersion_.riUrl.empty() ? remoteUrl_ + "/" + RES_INDEX_XML : serverVersion_.riUrl;
-  co_await Download_NoBS(fetched, indexUrl, PathOf(SRI_XML), 0, serverVersion_.riMD5, kMaxRetry);
+  co_await Download_NoBS(fetched, indexUrl, PathOf(SRI_XML), 0, serverVersion_.riMD5, kMaxRetry,
+                         limits.indexBytes);
   if (!fetched.Value() || !Succeeds([this] { LoadServerIndex(); })) co_return;
 
   ret.SetValue(true);
@@ -236,11 +249,11 @@ Routine VersionChecker::DownloadResources(Ref<bool> ret, Record record, OnProgre
     Files::CreateFolders(target.parent_path());
     clientRI_->SetAsDownloadingNode(entry);
     record->currentFileName = entry.file;
-    record->currentFileTotalSize = ParseInt64(entry.size).value_or(0);
+    record->currentFileTotalSize = entry.Size().value_or(0);
 
     const Ref<bool> fetched;
     co_await Download_BS(fetched, remoteUrl_ + "/" + EscapePath(entry.Md5Filename()), partial,
-                         entry.md5, kMaxRetry, report);
+                         entry.md5, kMaxRetry, report, record->currentFileTotalSize);
     clientRI_->DeleteDownloadingNode();
     if (!fetched.Value()) co_return;
     std::filesystem::rename(partial, target);

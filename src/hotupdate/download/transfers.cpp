@@ -1,7 +1,9 @@
 #include "hotupdate/download/transfers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -76,12 +78,16 @@ bool LacksBytes(const Source& source, const PartialFile& file) {
 
 }  // namespace
 
-PartialFile::PartialFile(std::string path) : path_(std::move(path)) {
+PartialFile::PartialFile(std::string path, std::int64_t maxLength)
+    : path_(std::move(path)), maxLength_(maxLength) {
   Files::Append(path_, {});
   length_ = static_cast<std::int64_t>(std::filesystem::file_size(path_));
 }
 
 void PartialFile::Append(ByteView block) {
+  if (std::ssize(block) > maxLength_ - length_) {
+    throw std::length_error(fmt::format("{} may hold no more than {} bytes", path_, maxLength_));
+  }
   Files::Append(path_, block);
   length_ += std::ssize(block);
 }
@@ -91,18 +97,30 @@ void PartialFile::Clear() {
   length_ = 0;
 }
 
-HttpRequest RequestFor(const std::string& url, std::stop_token stop) {
+HttpRequest RequestFor(const std::string& url, std::optional<std::chrono::milliseconds> deadline,
+                       std::stop_token stop) {
   return {.url = url,
           .http10 = ToLower(url).starts_with("https"),
+          .deadline = deadline,
           .blockSize = VersionDef::READ_BLOCK_SIZE,
           .stop = std::move(stop)};
 }
 
+HttpRequest RequestFor(const Source& source) {
+  using namespace std::chrono;
+  std::optional<milliseconds> left;
+  if (source.until != steady_clock::time_point::max()) {
+    left =
+        std::max(duration_cast<milliseconds>(source.until - steady_clock::now()), milliseconds(0));
+  }
+  return RequestFor(source.url, left, source.stop);
+}
+
 bool FetchWhole(const Source& source, const std::string& path, int sizeCheckBytes) {
-  PartialFile file(path);
+  PartialFile file(path, MaxLength(source, sizeCheckBytes));
   SizePrefix prefix(sizeCheckBytes);
   Http::Download(
-      RequestFor(source.url, source.stop), [&](const HttpResponse&) { file.Clear(); },
+      RequestFor(source), [&](const HttpResponse&) { file.Clear(); },
       [&](ByteView block) { file.Append(prefix.Strip(block)); });
   if (!prefix.IsWhole()) {
     EngineLog::Warning("File size check failed!");
@@ -112,9 +130,14 @@ bool FetchWhole(const Source& source, const std::string& path, int sizeCheckByte
          (sizeCheckBytes <= 0 || HasSize(prefix, file));
 }
 
+std::int64_t MaxLength(const Source& source, int sizeCheckBytes) {
+  if (source.length < 0) return source.maxLength;
+  return std::min(source.maxLength, std::max<std::int64_t>(source.length - sizeCheckBytes, 0));
+}
+
 void FetchRest(const Source& source, PartialFile& file, const std::function<void(ByteView)>& take) {
   if (!LacksBytes(source, file)) return;
-  HttpRequest request = RequestFor(source.url, source.stop);
+  HttpRequest request = RequestFor(source);
   request.rangeStart = file.Length();
   const auto onResponse = [&](const HttpResponse& response) {
     const std::int64_t start = response.rangeStart.value_or(0);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <stop_token>
 #include <string>
 
@@ -18,13 +21,19 @@ struct Source {
   // Empty for no test.
   std::string md5;
   std::stop_token stop;
+  // The most bytes that the file may hold, whatever the server sends.
+  std::int64_t maxLength = std::numeric_limits<std::int64_t>::max();
+  // By when every request for the file must have ended, whichever attempt it belongs to.
+  std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max();
 };
 
 // A file that grows at its end. What has been appended is on disk even if the program ends.
 class PartialFile {
  public:
-  // Makes the file when it is missing.
-  explicit PartialFile(std::string path);
+  // Makes the file when it is missing. A block that would take it past `maxLength` throws, and
+  // none of it is written.
+  explicit PartialFile(std::string path,
+                       std::int64_t maxLength = std::numeric_limits<std::int64_t>::max());
 
   const std::string& Path() const { return path_; }
   std::int64_t Length() const { return length_; }
@@ -33,10 +42,18 @@ class PartialFile {
 
  private:
   std::string path_;
+  std::int64_t maxLength_;
   std::int64_t length_ = 0;
 };
 
-HttpRequest RequestFor(const std::string& url, std::stop_token stop = {});
+HttpRequest RequestFor(const std::string& url,
+                       std::optional<std::chrono::milliseconds> deadline = std::nullopt,
+                       std::stop_token stop = {});
+// With the time that is left of the source's deadline.
+HttpRequest RequestFor(const Source& source);
+
+// The least of the source's cap and the length that the server announced, less the prefix.
+std::int64_t MaxLength(const Source& source, int sizeCheckBytes = 0);
 
 bool FetchWhole(const Source& source, const std::string& path, int sizeCheckBytes);
 // Hands over the bytes that the file lacks. It clears the file when the server will not resume.

@@ -5,11 +5,14 @@
 #include <chrono>
 #include <list>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <fmt/chrono.h>
 
+#include "hotupdate/download/download_limits.h"
 #include "hotupdate/download/transfers.h"
 #include "hotupdate/version_def.h"
 #include "platform/core/engine_log.h"
@@ -21,6 +24,7 @@ namespace {
 
 using enum EDownloadResult;
 using Work = std::function<EDownloadResult(std::stop_token)>;
+using Clock = std::chrono::steady_clock;
 
 EDownloadResult FailedIfThrows(const Work& work, std::stop_token stop = {}) {
   try {
@@ -68,11 +72,61 @@ Routine OnWorker(Ref<EDownloadResult> ret, Work work) {
   ret.SetValue(outcome->result);
 }
 
-Routine Retry(Ref<bool> ret, int maxRetry, std::function<Routine(Ref<EDownloadResult>)> attempt) {
+// Real time, which a short outage of the server takes whatever the frame rate.
+Routine Pause(std::chrono::milliseconds pause) {
+  const auto until = std::chrono::steady_clock::now() + pause;
+  while (std::chrono::steady_clock::now() < until) co_await NextFrame();
+}
+
+using Attempt = std::function<Routine(Ref<EDownloadResult>, Clock::time_point until)>;
+
+std::int64_t CapOf(std::optional<std::int64_t> maxBytes) {
+  return maxBytes.value_or(Runtime::Get<DownloadLimits>().indexBytes);
+}
+
+// The deadline holds over all the attempts, so that a server that trickles its bytes keeps the
+// caller no longer than that. The attempts are spaced, so that a server that is away for a few
+// seconds is met again.
+Routine Retry(Ref<bool> ret, int maxRetry, std::chrono::milliseconds deadline, Attempt attempt) {
   ret.SetValue(false);
+  const std::vector<std::chrono::milliseconds> pauses = Runtime::Get<DownloadLimits>().retryPauses;
+  const Clock::time_point until = Clock::now() + deadline;
   const Ref<EDownloadResult> result(Failed);
-  for (int i = 0; i <= maxRetry && result.Value() == Failed; ++i) co_await attempt(result);
+  for (int i = 0; i <= maxRetry && result.Value() == Failed; ++i) {
+    if (i > 0) {
+      const std::chrono::milliseconds pause =
+          pauses.empty() ? std::chrono::milliseconds(0)
+                         : pauses[std::min<std::size_t>(i, pauses.size()) - 1];
+      if (Clock::now() + pause >= until) break;
+      if (pause.count() > 0) co_await Pause(pause);
+    }
+    co_await attempt(result, until);
+  }
   ret.SetValue(result.Value() == Success);
+}
+
+// A source for the transfer, with the bounds that hold for it. Without `until`, the deadline
+// runs from now.
+Transfers::Source SourceFor(const std::string& url, const std::string& md5,
+                            std::optional<std::int64_t> maxBytes,
+                            std::optional<Clock::time_point> until,
+                            std::chrono::milliseconds deadline) {
+  return {.url = url,
+          .md5 = md5,
+          .maxLength = CapOf(maxBytes),
+          .until = until.value_or(Clock::now() + deadline)};
+}
+
+// The length that HEAD announces, or 0 when the server answers that it has no such file. A server
+// that cannot be reached or that fails throws, so that the attempt is made again.
+std::int64_t AnnouncedLength(const Transfers::Source& source) {
+  try {
+    return Http::Head(Transfers::RequestFor(source)).length.value_or(-1);
+  } catch (const HttpStatusError& error) {
+    if (error.status / 100 != 4) throw;
+    EngineLog::Warning(error.what());
+    return 0;
+  }
 }
 
 // Keeps caches on the way from answering with an old file.
@@ -85,15 +139,18 @@ std::string WithTime(const std::string& url) {
 }
 
 Work WholeWork(const std::string& url, const std::string& path, int sizeCheckBytes,
-               const std::string& md5) {
+               const std::string& md5, std::optional<std::int64_t> maxBytes,
+               std::optional<Clock::time_point> until) {
   EngineLog::Info(fmt::format("Download_NoBS {0} to {1}", url, path));
-  return [=, url = WithTime(url)](std::stop_token stop) {
-    const std::int64_t length = GetLength(url, stop);
-    if (length == 0) {
+  const std::chrono::milliseconds deadline = Runtime::Get<DownloadLimits>().deadline;
+  return [=, source = SourceFor(WithTime(url), md5, maxBytes, until, deadline)](
+             std::stop_token stop) mutable {
+    source.stop = std::move(stop);
+    source.length = AnnouncedLength(source);
+    if (source.length == 0) {
       EngineLog::Warning("File not Exist");
       return NotExists;
     }
-    const Transfers::Source source{url, length, md5, stop};
     return Transfers::FetchWhole(source, path, sizeCheckBytes) ? Success : Failed;
   };
 }
@@ -115,54 +172,69 @@ Routine WriteStepByStep(Transfers::PartialFile& file, ByteView rest, std::int64_
 }  // namespace
 
 Routine Download_NoBS(Ref<bool> ret, std::string url, std::string path, int sizeCheckBytes,
-                      std::string md5, int maxRetry) {
-  return Retry(ret, maxRetry, [=](Ref<EDownloadResult> result) {
-    return DoDownload_NoBS_MT(result, url, path, sizeCheckBytes, md5);
-  });
+                      std::string md5, int maxRetry, std::optional<std::int64_t> maxBytes) {
+  return Retry(ret, maxRetry, Runtime::Get<DownloadLimits>().deadline,
+               [=](Ref<EDownloadResult> result, Clock::time_point until) {
+                 return DoDownload_NoBS_MT(result, url, path, sizeCheckBytes, md5, maxBytes, until);
+               });
 }
 
 Routine Download_BS(Ref<bool> ret, std::string url, std::string path, std::string md5, int maxRetry,
-                    OnProgress onProgress) {
-  return Retry(ret, maxRetry, [=](Ref<EDownloadResult> result) {
-    return DoDownload_BS_MT(result, url, path, md5, onProgress);
-  });
+                    OnProgress onProgress, std::optional<std::int64_t> maxBytes) {
+  return Retry(ret, maxRetry, Runtime::Get<DownloadLimits>().DeadlineFor(CapOf(maxBytes)),
+               [=](Ref<EDownloadResult> result, Clock::time_point until) {
+                 return DoDownload_BS_MT(result, url, path, md5, onProgress, maxBytes, until);
+               });
 }
 
 Routine DoDownload_NoBS_MT(Ref<EDownloadResult> ret, std::string url, std::string path,
-                           int sizeCheckBytes, std::string md5) {
-  co_await OnWorker(ret, WholeWork(url, path, sizeCheckBytes, md5));
+                           int sizeCheckBytes, std::string md5,
+                           std::optional<std::int64_t> maxBytes,
+                           std::optional<Clock::time_point> until) {
+  co_await OnWorker(ret, WholeWork(url, path, sizeCheckBytes, md5, maxBytes, until));
   LogWholeResult(ret.Value());
   co_await NextFrame();
 }
 
 Routine DoDownload_BS_MT(Ref<EDownloadResult> ret, std::string url, std::string path,
-                         std::string md5, OnProgress onProgress) {
+                         std::string md5, OnProgress onProgress,
+                         std::optional<std::int64_t> maxBytes,
+                         std::optional<Clock::time_point> until) {
   EngineLog::Info(fmt::format("Download_BS {0} to {1}", url, path));
-  const Work work = [=](std::stop_token stop) {
-    Transfers::PartialFile file(path);
-    const Transfers::Source source{url, GetLength(url, stop), md5, stop};
-    if (source.length == 0) return NotExists;
-    Transfers::FetchRest(source, file, [&](ByteView block) {
-      file.Append(block);
-      if (onProgress) onProgress(file.Length());
-    });
-    return Transfers::IsWhole(source, file) ? Success : Failed;
-  };
+  const std::chrono::milliseconds deadline =
+      Runtime::Get<DownloadLimits>().DeadlineFor(CapOf(maxBytes));
+  const Work work =
+      [=, source = SourceFor(url, md5, maxBytes, until, deadline)](std::stop_token stop) mutable {
+        source.stop = std::move(stop);
+        source.length = AnnouncedLength(source);
+        Transfers::PartialFile file(path, Transfers::MaxLength(source));
+        if (source.length == 0) return NotExists;
+        // What lies past the cap can never become the file.
+        if (file.Length() > Transfers::MaxLength(source)) file.Clear();
+        Transfers::FetchRest(source, file, [&](ByteView block) {
+          file.Append(block);
+          if (onProgress) onProgress(file.Length());
+        });
+        return Transfers::IsWhole(source, file) ? Success : Failed;
+      };
   co_await OnWorker(ret, work);
   co_await NextFrame();
 }
 
 Routine DoDownload_NoBS_ST(Ref<EDownloadResult> ret, std::string url, std::string path,
                            int sizeCheckBytes, std::string md5) {
-  ret.SetValue(FailedIfThrows(WholeWork(url, path, sizeCheckBytes, md5)));
+  ret.SetValue(
+      FailedIfThrows(WholeWork(url, path, sizeCheckBytes, md5, std::nullopt, std::nullopt)));
   LogWholeResult(ret.Value());
   co_return;
 }
 
 Routine DoDownload_BS_ST(Ref<bool> ret, std::string url, std::string path, std::string md5) {
   ret.SetValue(false);
-  Transfers::PartialFile file(path);
-  const Transfers::Source source{url, GetLength(url), md5};
+  Transfers::Source source = SourceFor(url, md5, std::nullopt, std::nullopt,
+                                       Runtime::Get<DownloadLimits>().DeadlineFor(CapOf({})));
+  source.length = GetLength(url);
+  Transfers::PartialFile file(path, Transfers::MaxLength(source));
   Bytes rest;
   Transfers::FetchRest(
       source, file, [&](ByteView block) { rest.insert(rest.end(), block.begin(), block.end()); });
@@ -173,7 +245,10 @@ Routine DoDownload_BS_ST(Ref<bool> ret, std::string url, std::string path, std::
 
 std::int64_t GetLength(const std::string& url, std::stop_token stop) {
   try {
-    return Http::Head(Transfers::RequestFor(url, std::move(stop))).length.value_or(-1);
+    Transfers::Source source =
+        SourceFor(url, "", std::nullopt, std::nullopt, Runtime::Get<DownloadLimits>().deadline);
+    source.stop = std::move(stop);
+    return AnnouncedLength(source);
   } catch (const std::exception& error) {
     EngineLog::Warning(error.what());
     return 0;

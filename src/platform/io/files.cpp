@@ -7,8 +7,12 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "platform/core/subscription.h"
 
@@ -54,10 +58,21 @@ bool Files::Exists(const std::string& path) {
   return std::filesystem::is_regular_file(path, missing);
 }
 
-Bytes Files::Read(const std::string& path) {
+Bytes Files::Read(const std::string& path, std::size_t maxBytes) {
+  const auto TooLarge = [&] {
+    return std::length_error(fmt::format("{} is larger than {} bytes", path, maxBytes));
+  };
   Bytes content;
-  ReadBlocks(path,
-             [&](ByteView block) { content.insert(content.end(), block.begin(), block.end()); });
+  if (maxBytes < std::numeric_limits<std::size_t>::max()) {
+    const std::uintmax_t size = std::filesystem::file_size(path);
+    if (size > maxBytes) throw TooLarge();
+    content.reserve(size);
+  }
+  ReadBlocks(path, [&](ByteView block) {
+    // The file may grow while it is read.
+    if (block.size() > maxBytes - content.size()) throw TooLarge();
+    content.insert(content.end(), block.begin(), block.end());
+  });
   return content;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "platform/core/bytes.h"
@@ -12,7 +14,8 @@ namespace Files {
 
 // Whether there is a file, not a folder, at the path.
 bool Exists(const std::string& path);
-Bytes Read(const std::string& path);
+// A file larger than `maxBytes` throws std::length_error before it is read.
+Bytes Read(const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 inline std::string ReadText(const std::string& path) { return std::string(AsText(Read(path))); }
 void ReadBlocks(const std::string& path, const std::function<void(ByteView block)>& take);
 // Makes or replaces the file through an AtomicFile. Its folder must exist.

@@ -87,9 +87,13 @@ class Transfer {
 
   CURLcode Perform() {
     const std::stop_callback wake(request_.stop, [this] { curl_multi_wakeup(multi_.get()); });
+    const Time::time_point begun = Time::now();
     Check(curl_multi_add_handle(multi_.get(), easy_.get()));
     for (;;) {
       if (request_.stop.stop_requested()) Fail("stopped");
+      if (request_.deadline && Time::now() - begun > *request_.deadline) {
+        Fail(fmt::format("it took longer than {} ms", request_.deadline->count()));
+      }
       int count = 0;
       Check(curl_multi_perform(multi_.get(), &count));
       if (const CURLMsg* end = curl_multi_info_read(multi_.get(), &count)) return end->data.result;
@@ -127,7 +131,9 @@ class Transfer {
   void Announce() {
     if (std::exchange(announced_, true)) return;
     HttpResponse response{.status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE))};
-    if (response.status / 100 != 2) Fail(fmt::format("status {}", response.status));
+    if (response.status / 100 != 2) {
+      throw HttpStatusError(Describe(fmt::format("status {}", response.status)), response.status);
+    }
     if (const auto length = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); length >= 0) {
       response.length = length;
     }
@@ -175,8 +181,12 @@ class Transfer {
     if (result != CURLM_OK) Fail(curl_multi_strerror(result));
   }
 
+  std::string Describe(std::string_view reason) const {
+    return fmt::format("Request for \"{}\" failed: {}", request_.url, reason);
+  }
+
   [[noreturn]] void Fail(std::string_view reason) const {
-    throw std::runtime_error(fmt::format("Request for \"{}\" failed: {}", request_.url, reason));
+    throw std::runtime_error(Describe(reason));
   }
 
   static CURLM* StartLibrary() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ struct HttpRequest {
   std::chrono::milliseconds connectTimeout = std::chrono::seconds(15);
   // The longest time in which no byte moves over the open connection.
   std::chrono::milliseconds stallTimeout = std::chrono::seconds(30);
+  // The longest time that the whole request may take, its body included; none without one.
+  std::optional<std::chrono::milliseconds> deadline;
   // The most bytes that a download hands over at a time.
   std::size_t blockSize = 16384;
   // Ends the request at once, from any thread.
@@ -48,9 +51,17 @@ struct FormField {
   std::string fileName;
 };
 
+// An answer whose status is not 2xx.
+class HttpStatusError : public std::runtime_error {
+ public:
+  HttpStatusError(const std::string& what, int status) : std::runtime_error(what), status(status) {}
+
+  int status;
+};
+
 // A blocking client for any thread. Whatever keeps a request from a whole answer with a status of
-// 2xx throws std::runtime_error: a refusal, a time-out, an untrusted certificate, an error status,
-// a body cut short, a stop.
+// 2xx throws std::runtime_error: a refusal, a time-out, a deadline passed, an untrusted
+// certificate, an error status (as HttpStatusError), a body cut short, a stop.
 namespace Http {
 
 HttpResponse Head(const HttpRequest& request);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "hotupdate/version_def.h"
+
+namespace sweetspot {
+
+// The bounds of the hot update's transfers and of the server files that it reads. A service of the
+// Runtime, read on the main thread as each attempt starts. A file or a request that goes past its
+// bound fails, as a cut connection would.
+struct DownloadLimits {
+  // The server's version file holds one element: a few hundred bytes.
+  std::int64_t versionFileBytes = std::int64_t{64} << 10;
+  // A resource index takes about a hundred bytes a file, so this is room for some 10,000 files.
+  // It is also the cap of a transfer whose caller names none.
+  std::int64_t indexBytes = std::int64_t{1} << 20;
+  // The parser takes far more memory for an element or an attribute than for its bytes, so an
+  // index of nothing but empty elements would cost several times what an honest one of its size
+  // does. The shortest real entry, of one element and three attributes, takes some 60 bytes, so
+  // `indexBytes` holds no more than about 17,500 of them.
+  std::int64_t indexElements = 20'000;
+  std::int64_t indexAttributes = 60'000;
+  // Of the transfer of a small file, all its attempts and the pauses between them included. A
+  // resource's transfer has more.
+  std::chrono::milliseconds deadline = std::chrono::minutes(1);
+  // A resource's transfer gets a second more for every this many bytes that it is to bring, up to
+  // `longestExtra`.
+  std::int64_t slowestBytesPerSecond = std::int64_t{16} << 10;
+  std::chrono::seconds longestExtra = std::chrono::hours(24);
+  // Before the second attempt and the third; the last one stands for any later attempt.
+  std::vector<std::chrono::milliseconds> retryPauses = {std::chrono::seconds(1),
+                                                        std::chrono::seconds(3)};
+
+  VersionDef::XmlBounds IndexBounds() const {
+    return {.bytes = indexBytes, .elements = indexElements, .attributes = indexAttributes};
+  }
+
+  // For a transfer that is to bring that many bytes.
+  std::chrono::milliseconds DeadlineFor(std::int64_t bytes) const {
+    const std::int64_t seconds = std::max<std::int64_t>(bytes, 0) / slowestBytesPerSecond;
+    return deadline + std::min(std::chrono::seconds(seconds), longestExtra);
+  }
+};
+
+}  // namespace sweetspot
