@@ -7,8 +7,7 @@ SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 
 run: build
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY)$(findstring --headless,$(ARGS)),)
-	@echo "There is no display, so the first level is played off-screen. Its pictures:"
-	@$(BIN)/playtest shots --first-level build/first-level
+	@tools/scripts/play_offscreen.sh $(ARGS)
 else
 	$(BIN)/sweetspot $(ARGS)
 endif
