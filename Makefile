@@ -43,7 +43,6 @@ shots: build
 bench: build
 	cmake --build --preset release --target bench
 	$(BIN)/bench $(ARGS)
-	$(BIN)/playtest campaign
 
 check: packages
 	@clang-format --dry-run --Werror $(SOURCES)
