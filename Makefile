@@ -7,8 +7,7 @@ SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 
 run: build
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY)$(findstring --headless,$(ARGS)),)
-	@echo "There is no display, so the first level is played off-screen. Its pictures:"
-	@$(BIN)/playtest shots --first-level build/first-level
+	@tools/scripts/play_offscreen.sh $(ARGS)
 else
 	$(BIN)/sweetspot $(ARGS)
 endif
@@ -44,7 +43,6 @@ shots: build
 bench: build
 	cmake --build --preset release --target bench
 	$(BIN)/bench $(ARGS)
-	$(BIN)/playtest campaign
 
 check: packages
 	@clang-format --dry-run --Werror $(SOURCES)

@@ -4,12 +4,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "canvas.h"
 #include "full_house.h"
+#include "measured_table.h"
+#include "paused_game.h"
+#include "platform/device/folders.h"
 #include "platform/render/renderer.h"
+#include "playtest/runs.h"
+#include "scratch/temp_folder.h"
 
 namespace sweetspot {
 namespace {
@@ -50,6 +58,108 @@ void PlayTheLastLevel() {
   game.PlayUntilTheCheer();
 }
 
+struct PeakMemory {
+  double empty = 0;
+  double lit = 0;
+  double playing = 0;
+};
+
+void AddFrameRows(const RunCollector& runs, std::vector<MeasuredRow>& rows) {
+  const auto* busiest = runs.Find("BusiestFrame");
+  const auto* lit = runs.Find("TwoLitLayers");
+  if (busiest == nullptr) return;
+  const double median = busiest->counters.at("median_ms");
+  if (lit != nullptr) {
+    const double times = median / lit->counters.at("median_ms");
+    rows.push_back({.what = "busiest frame: full stands and confetti",
+                    .measured = fmt::format("{0:.1f} ms", median),
+                    .ratio = fmt::format("{0:.1f} times two lit full-screen layers", times),
+                    .target = "at most 5 times",
+                    .met = times <= 5});
+  }
+  const double p99 = busiest->counters.at("p99_ms");
+  rows.push_back({.what = "its 99th percentile",
+                  .measured = fmt::format("{0:.1f} ms", p99),
+                  .ratio = fmt::format("{0:.1f} times the median", p99 / median),
+                  .target = "at most twice",
+                  .met = p99 <= 2 * median});
+}
+
+void AddCampaignRows(const Runs::CampaignFigures& campaign, std::vector<MeasuredRow>& rows) {
+  rows.push_back({.what = "logic alone, over the campaign",
+                  .measured = fmt::format("{0:.0f} times real time", campaign.timesRealTime),
+                  .target = "at least 100 times",
+                  .met = campaign.timesRealTime >= 100});
+
+  // Flat means that from level 49 on neither the heap nor the objects grow by more than 5 %.
+  constexpr int kSettledLevel = 49;
+  constexpr double kFlat = 1.05;
+  const auto& first = campaign.rows.front();
+  const auto& last = campaign.rows.back();
+  double heapLeast = 1e300, heapMost = 0, objectsLeast = 1e300, objectsMost = 0;
+  for (const Runs::CampaignRow& row : campaign.rows) {
+    if (row.level < kSettledLevel) continue;
+    heapLeast = std::min(heapLeast, static_cast<double>(row.heapBytes));
+    heapMost = std::max(heapMost, static_cast<double>(row.heapBytes));
+    objectsLeast = std::min(objectsLeast, static_cast<double>(row.objects));
+    objectsMost = std::max(objectsMost, static_cast<double>(row.objects));
+  }
+  const auto mebibytes = [](std::int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+  rows.push_back(
+      {.what = "heap and objects over the campaign",
+       .measured = fmt::format("{0:.1f} MiB and {1} at level {2}; {3:.1f} MiB and {4} at level {5}",
+                               mebibytes(first.heapBytes), first.objects, first.level,
+                               mebibytes(last.heapBytes), last.objects, last.level),
+       .ratio = fmt::format("heap {0:.2f}, objects {1:.2f} times their least from level {2}",
+                            heapMost / heapLeast, objectsMost / objectsLeast, kSettledLevel),
+       .target = "flat: at most 1.05 times",
+       .met = heapMost <= kFlat * heapLeast && objectsMost <= kFlat * objectsLeast});
+}
+
+void AddMemoryRow(const PeakMemory& peak, std::vector<MeasuredRow>& rows) {
+  constexpr double kMostAboveEmpty = 40;
+  rows.push_back({.what = "peak memory",
+                  .measured = fmt::format(
+                      "{0:.0f} MiB: {1:.0f} above an empty GL window, {2:.0f} above one that draws",
+                      peak.playing, peak.playing - peak.empty, peak.playing - peak.lit),
+                  .target = "at most 40 above the empty one",
+                  .met = peak.playing - peak.empty <= kMostAboveEmpty});
+}
+
+void AddPausedRow(const PausedCost& paused, std::vector<MeasuredRow>& rows) {
+  // Within one hundredth of the time: a nap of the loop now and then, nothing a user could see.
+  const double share = paused.processorSeconds / paused.wallSeconds;
+  rows.push_back(
+      {.what = "a hidden or minimised window",
+       .measured = fmt::format("{0} pictures and {1:.1f} ms of processor time in {2:.1f} s",
+                               paused.pictures, paused.processorSeconds * 1e3, paused.wallSeconds),
+       .ratio = fmt::format("{0:.2f} % of the time", 100 * share),
+       .target = "sleeps",
+       .met = paused.pictures == 0 && share < 0.01});
+}
+
+void AddFrameworkRows(const RunCollector& runs, std::vector<MeasuredRow>& rows) {
+  const auto* bus = runs.Find("NotifyBus");
+  const auto* plain = runs.Find("NotifyPlainMap");
+  if (bus != nullptr && plain != nullptr) {
+    const double times = SecondsPerIteration(*bus) / SecondsPerIteration(*plain);
+    rows.push_back({.what = "a bus message to four handlers",
+                    .measured = fmt::format("{0:.0f} ns", SecondsPerIteration(*bus) * 1e9),
+                    .ratio = fmt::format("{0:.1f} times a plain map of functions", times),
+                    .target = "at most 2.5 times",
+                    .met = times <= 2.5});
+  }
+  if (const auto* timers = runs.Find("WarmTimers")) {
+    const double allocations = timers->counters.at("allocations");
+    rows.push_back({.what = "warm timers",
+                    .measured = allocations == 0 ? std::string("no allocations")
+                                                 : fmt::format("{0:.0f} allocations in {1} steps",
+                                                               allocations, timers->iterations),
+                    .target = "none",
+                    .met = allocations == 0});
+  }
+}
+
 }  // namespace
 }  // namespace sweetspot
 
@@ -61,9 +171,21 @@ int main(int argc, char** argv) {
   const double empty = PeakMebibytes(ShowEmptyWindow);
   const double lit = PeakMebibytes(ShowLitLayers);
   const double playing = PeakMebibytes(PlayTheLastLevel);
-  fmt::print(
-      "Peak memory: {0:.0f} MiB in play, {1:.0f} above an empty window, {2:.0f} above two lit "
-      "layers\n",
-      playing, playing - empty, playing - lit);
-  benchmark::RunSpecifiedBenchmarks();
+  RunCollector runs;
+  benchmark::RunSpecifiedBenchmarks(&runs);
+
+  const PausedCost paused = MeasurePausedGame(Seconds(1));
+  const TempFolder campaignFolder;
+  const Runs::CampaignFigures campaign = Runs::Campaign({.dataFolder = campaignFolder.Path(),
+                                                         .packageFolder = PackageBesideProgram(),
+                                                         .screen = kBenchScreen,
+                                                         .seed = 1});
+
+  std::vector<MeasuredRow> rows;
+  AddFrameRows(runs, rows);
+  AddCampaignRows(campaign, rows);
+  AddMemoryRow({.empty = empty, .lit = lit, .playing = playing}, rows);
+  AddPausedRow(paused, rows);
+  AddFrameworkRows(runs, rows);
+  PrintMeasured(rows);
 }

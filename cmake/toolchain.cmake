@@ -8,6 +8,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror)
 add_compile_options(-Wno-missing-field-initializers)
 # A seed and a list of taps give the same run in every build, so no fused multiply-adds.
 add_compile_options(-ffp-contract=off)
+# The log names source files from the repository's root, wherever it was built. A compiler cache
+# hands the compiler paths relative to the build folder instead, and does not tell objects apart by
+# this option, so the log trims those itself.
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports overlapping copies inside std::string where there are none.
   add_compile_options(-Wno-restrict)

@@ -37,6 +37,13 @@ LogChannel ChannelOf(LogLevel level) {
   }
 }
 
+// The file as the repository names it. The build names files from the repository's root, but a
+// compiler cache may have named them from the build folder, as "../../src/...".
+std::string_view SourceFile(std::string_view file) {
+  while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
+  return file;
+}
+
 void DoLog(std::string_view text, LogLevel level) {
   EngineLog::Write(ChannelOf(level), fmt::format("[{0}]{1}\n\n\n\n", LocalTime(), text));
 }
@@ -55,9 +62,10 @@ void Write(LogLevel level, const LogFormat& format, fmt::format_args args) {
 }
 
 void LogErrorWithStack(std::string_view err, std::source_location where) {
-  const std::string text = fmt::format("[ERROR]{0}\n\n{1}:{2}\t{3}", err, where.file_name(),
-                                       where.line(), where.function_name());
-  LogConsoleMultiThread(text);
+  const std::string text =
+      fmt::format("[ERROR]{0}\n\n{1}:{2}\t{3}", err, SourceFile(where.file_name()), where.line(),
+                  where.function_name());
+  if (!EngineLog::ErrorsAreQuiet()) LogConsoleMultiThread(text);
   DoLog(text, LogLevel::Error);
   errorWritten.Raise(err);
 }

@@ -14,6 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::ThrowsMessage;
 
 class Logging : public RuntimeTest {
@@ -30,10 +31,29 @@ TEST_F(Logging, OnlyErrorsAreFormattedAndWrittenWithTimeAndPlace) {
   const Subscription event = Log::LogErrorEvent([&](std::string_view text) { heard = text; });
   LogW::Warning("unbalanced {");
   LogW::Error("bad {0}", "x");
-  EXPECT_THAT(lines, ElementsAre(MatchesRegex(R"(\[..:..:..\.....\]\[ERROR\]bad x)"
-                                              "\n\n.*log_test.cpp:[0-9]+\t.*TestBody.*\n\n\n\n")));
+  EXPECT_THAT(lines, ElementsAre(MatchesRegex(
+                         R"(\[..:..:..\.....\]\[ERROR\]bad x)"
+                         "\n\ntests/framework/log_test.cpp:[0-9]+\t.*TestBody.*\n\n\n\n")));
   EXPECT_EQ(heard, "bad x");
   EXPECT_EQ(errors.Take("bad x"), 1);
+}
+
+// Outside a test's collection the error is also written to standard output and standard error.
+TEST(ConsoleLog, ErrorsReachTheConsoleUnlessATestCollectsThem) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  {
+    LoggedErrors collected;
+    LogW::Error("quiet {0}", 1);
+    EXPECT_EQ(collected.Take("quiet 1"), 1);
+  }
+  LogW::Error("loud {0}", 2);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
+  for (const std::string& console : {out, err}) {
+    EXPECT_THAT(console, Not(HasSubstr("quiet")));
+    EXPECT_THAT(console, HasSubstr("[ERROR]loud 2\n\ntests/framework/log_test.cpp:"));
+  }
 }
 
 TEST_F(Logging, FailedAssertionIsWrittenAndThrown) {

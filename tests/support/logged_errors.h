@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/engine_log.h"
 #include "platform/core/subscription.h"
 
 namespace sweetspot {
 
-// Collects the errors and exceptions written to the log. Any that the test has not taken by the end
-// fails it.
+// Collects the errors and exceptions written to the log, and keeps them off the console. Any that
+// the test has not taken by the end fails it, with its text.
 class LoggedErrors {
  public:
   LoggedErrors();
@@ -22,6 +23,7 @@ class LoggedErrors {
  private:
   std::mutex mutex_;
   std::vector<std::string> errors_;
+  EngineLog::QuietErrors quiet_;
   Subscription listening_;
 };
 

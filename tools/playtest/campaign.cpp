@@ -56,13 +56,14 @@ void VisitLobby(Player& player) {
 
 }  // namespace
 
-void Campaign(const Options& options) {
+CampaignFigures Campaign(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
   Driver driver(options);
   Referee referee(driver);
   Player player(driver, options.seed);
   player.batter.hitsEvilBalls = true;
 
+  CampaignFigures figures;
   fmt::print("level   gold  energy  roles  bats  balls  objects  heap KiB\n");
   for (int level = 1; level <= kLastLevel + 2; ++level) {
     const LevelScore score = PlayLevel(driver, player);
@@ -71,10 +72,11 @@ void Campaign(const Options& options) {
     }
     if (level % 10 != 9) continue;
     const VOPlayer& record = ProxyPlayer::VOPlayer();
+    const CampaignRow& row = figures.rows.emplace_back(
+        level, static_cast<int>(Scene::Current().ObjectCount()), VarnelTool::MemoryInUse());
     fmt::print("{0:5} {1:6} {2:7} {3:6} {4:5} {5:6} {6:8} {7:9}\n", level, record.gold.Value(),
                record.energy.Value(), record.roleCfgIdS.Count(), record.batCfgIdS.Count(),
-               record.ballCfgIdS.Count(), Scene::Current().ObjectCount(),
-               VarnelTool::MemoryInUse() / 1024);
+               record.ballCfgIdS.Count(), row.objects, row.heapBytes / 1024);
     VisitLobby(player);
   }
 
@@ -85,8 +87,10 @@ void Campaign(const Options& options) {
   referee.Check();
   if (ProxyPlayer::VOPlayer().level.Value() != kLastLevel)
     throw std::runtime_error("The level is lost");
+  figures.timesRealTime = played / taken;
   fmt::print("{0:.0f} minutes of play in {1:.1f} s: {2:.0f} times real time\n", played.count() / 60,
-             taken.count(), played / taken);
+             taken.count(), figures.timesRealTime);
+  return figures;
 }
 
 void Difficulty(const Options& options, Seconds timingError, int players) {
@@ -111,6 +115,8 @@ void Difficulty(const Options& options, Seconds timingError, int players) {
       band.livesLost += score.livesLost;
       band.cleared += score.livesLost < GlobalRemoteSetting::PLAYER_HEALTH_();
     }
+    // The run takes minutes; standard output keeps the table alone.
+    fmt::print(stderr, "player {0} of {1} has played level {2}\n", i + 1, players, kLastLevel);
   }
   fmt::print("levels   lives lost a level   cleared on three lives\n");
   for (int first = 1; const Band& band : bands) {

@@ -1,5 +1,6 @@
 #include "platform/core/engine_log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 
@@ -11,12 +12,15 @@ namespace {
 
 // Not a service of the Runtime: worker threads write here, and so does the Runtime's own teardown.
 LockedEvent<LogChannel, std::string_view> written;
+std::atomic<int> quieters = 0;
 
 }  // namespace
 
 void Write(LogChannel channel, std::string_view text) {
-  const std::string_view line = Trim(text);
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  if (channel < LogChannel::Error || !ErrorsAreQuiet()) {
+    const std::string_view line = Trim(text);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  }
   written.Raise(channel, text);
 }
 
@@ -31,5 +35,11 @@ void CurrentException() {
 }
 
 Subscription Listen(Listener listener) { return written.Listen(std::move(listener)); }
+
+QuietErrors::QuietErrors() { ++quieters; }
+
+QuietErrors::~QuietErrors() { --quieters; }
+
+bool ErrorsAreQuiet() { return quieters > 0; }
 
 }  // namespace sweetspot::EngineLog

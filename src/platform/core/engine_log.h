@@ -24,6 +24,17 @@ void CurrentException();
 // The listener runs on the thread that writes, and never after its subscription has ended.
 Subscription Listen(Listener listener);
 
+// While one lives, errors and exceptions reach the listeners alone and not the console. It is for
+// tests, which collect errors and report the ones they did not expect.
+class QuietErrors {
+ public:
+  QuietErrors();
+  ~QuietErrors();
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+};
+bool ErrorsAreQuiet();
+
 }  // namespace EngineLog
 
 // Runs a callback for the engine: an exception that leaves it is logged, and the step goes on.
