@@ -120,13 +120,23 @@ GLuint GpuCache::Get(const Texture& texture) {
 }
 
 GLuint GpuCache::Get(const GlyphAtlas& atlas) {
-  if (std::exchange(glyphs_.revision, atlas.Revision()) == atlas.Revision()) return glyphs_.copy;
+  const std::uint64_t uploaded = std::exchange(glyphs_.revision, atlas.Revision());
+  if (uploaded == atlas.Revision()) return glyphs_.copy;
   BindForUpload(glyphs_.copy, false);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight, 0, GL_RED,
-               GL_UNSIGNED_BYTE, atlas.Pixels().data());
-  // Coverage then reads as white multiplied by its alpha, like any other picture.
-  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  if (uploaded == 0) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, nullptr);
+    // Coverage then reads as white multiplied by its alpha, like any other picture.
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+  // Only the rows that glyphs have reached: no quad samples below them, so the rest of OpenGL's
+  // copy is never written and takes no memory.
+  if (atlas.Rows() > 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kWidth, atlas.Rows(), GL_RED,
+                    GL_UNSIGNED_BYTE, atlas.Pixels().data());
   }
   return glyphs_.copy;
 }
