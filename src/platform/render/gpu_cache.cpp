@@ -1,8 +1,10 @@
 #include "platform/render/gpu_cache.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
+#include "platform/core/engine_log.h"
 #include "platform/scene/drawing/mesh.h"
 #include "platform/scene/drawing/texture.h"
 #include "platform/widgets/glyph_atlas.h"
@@ -11,6 +13,8 @@ namespace sweetspot {
 namespace {
 
 constexpr std::int64_t kFramesKept = 300;
+// Half a megabyte of the widest atlas.
+constexpr int kRowsPerUpload = 64;
 
 // Textures go up through a unit that no draw uses.
 void BindForUpload(GLuint texture, bool repeats) {
@@ -28,6 +32,22 @@ void Premultiply(Bytes& pixels) {
       pixels[channel] = (pixels[channel] * pixels[i + 3] + 127) / 255;
     }
   }
+}
+
+// A band at a time, so that a large picture never lies whole in memory beside OpenGL's copy.
+// False when the picture turns out to be damaged part of the way down.
+bool Upload(ImageRows rows) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rows.Width(), rows.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  while (rows.RowsLeft() > 0) {
+    const int firstRow = rows.Height() - rows.RowsLeft();
+    std::optional<Bitmap> band = rows.Next(kRowsPerUpload);
+    if (!band) return false;
+    Premultiply(band->pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band->width, band->height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, band->pixels.data());
+  }
+  return true;
 }
 
 }  // namespace
@@ -90,22 +110,33 @@ GLuint GpuCache::Get(const Texture& texture) {
   entry.lastUse = frame_;
   if (std::exchange(entry.revision, 1) == 1) return entry.copy;
 
-  Bitmap picture = texture.Pixels();
-  Premultiply(picture.pixels);
   BindForUpload(entry.copy, texture.Repeats());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, picture.pixels.data());
+  if (!Upload(texture.Rows())) {
+    EngineLog::Error("The picture " + texture.name + " is damaged");
+    const Bitmap clear{1, 1, Bytes(4)};
+    Upload(ImageRows::Over(clear));
+  }
   return entry.copy;
 }
 
 GLuint GpuCache::Get(const GlyphAtlas& atlas) {
-  if (std::exchange(glyphs_.revision, atlas.Revision()) == atlas.Revision()) return glyphs_.copy;
+  const std::uint64_t uploaded = std::exchange(glyphs_.revision, atlas.Revision());
+  if (uploaded == atlas.Revision()) return glyphs_.copy;
   BindForUpload(glyphs_.copy, false);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight, 0, GL_RED,
-               GL_UNSIGNED_BYTE, atlas.Pixels().data());
-  // Coverage then reads as white multiplied by its alpha, like any other picture.
-  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  if (uploaded == 0) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, nullptr);
+    // Coverage then reads as white multiplied by its alpha, like any other picture.
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+  // Only the rows that glyphs have reached: no quad samples below them, so the rest of OpenGL's
+  // copy is never written and takes no memory.
+  if (atlas.Rows() > 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kWidth, atlas.Rows(), GL_RED,
+                    GL_UNSIGNED_BYTE, atlas.Pixels().data());
   }
   return glyphs_.copy;
 }

@@ -4,6 +4,9 @@
 
 namespace sweetspot {
 
+// Room for every row is set aside at once, but a row takes memory only when a glyph reaches it.
+GlyphAtlas::GlyphAtlas() { pixels_.reserve(std::size_t{kWidth} * kHeight); }
+
 std::optional<Rect> GlyphAtlas::Add(const std::uint8_t* rows, int width, int height, int pitch) {
   // A clear pixel on every side keeps the neighbours out of the filter.
   const int cellWidth = width + 2;
@@ -17,6 +20,8 @@ std::optional<Rect> GlyphAtlas::Add(const std::uint8_t* rows, int width, int hei
 
   const int left = shelfEnd_ + 1;
   const int top = shelfTop_ + 1;
+  const std::size_t reached = std::size_t{kWidth} * (shelfTop_ + cellHeight);
+  if (pixels_.size() < reached) pixels_.resize(reached);
   for (int row = 0; row < height; ++row) {
     std::copy_n(rows + row * pitch, width, &pixels_[(top + row) * kWidth + left]);
   }
@@ -29,7 +34,7 @@ std::optional<Rect> GlyphAtlas::Add(const std::uint8_t* rows, int width, int hei
 }
 
 void GlyphAtlas::Clear() {
-  std::ranges::fill(pixels_, 0);
+  pixels_.clear();
   shelfTop_ = shelfHeight_ = shelfEnd_ = 0;
   ++revision_;
   ++generation_;

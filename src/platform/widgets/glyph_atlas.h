@@ -14,7 +14,11 @@ class GlyphAtlas {
   static constexpr int kWidth = 1024;
   static constexpr int kHeight = 2048;
 
+  GlyphAtlas();
+
+  // As many rows as glyphs have reached; those below are clear.
   const Bytes& Pixels() const { return pixels_; }
+  int Rows() const { return static_cast<int>(pixels_.size() / kWidth); }
   // Changes whenever the pixels do.
   std::uint64_t Revision() const { return revision_; }
   // Changes whenever the atlas is emptied, which spoils all quads made before.
@@ -25,7 +29,7 @@ class GlyphAtlas {
   void Clear();
 
  private:
-  Bytes pixels_ = Bytes(kWidth * kHeight);
+  Bytes pixels_;
   std::uint64_t revision_ = 1;
   std::uint64_t generation_ = 1;
   int shelfTop_ = 0;

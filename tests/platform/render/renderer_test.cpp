@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "platform/device/image_codec.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene/drawing/camera.h"
 #include "platform/scene/drawing/drawable.h"
+#include "platform/scene/drawing/texture.h"
 #include "platform/scene/motion/clip_player.h"
 #include "platform/scene/scene.h"
+#include "platform/widgets/picture_loader.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/ui_root.h"
 #include "support/device_test.h"
@@ -94,6 +97,47 @@ TEST_F(Rendering, ModelInTheUiLiesBetweenTheWidgetsAndIsClippedWithThem) {
   EXPECT_THAT(PixelAt(32, 30), Shows(kRed));
   EXPECT_THAT(PixelAt(14, 30), Shows(kGreen));
   EXPECT_THAT(PixelAt(32, 66), Shows(Color(1)));
+}
+
+// A picture four pixels wide that fills the screen's height: red above row 80, green below, so
+// that its last rows go up in a band of their own.
+class TallPicture : public PictureLoader {
+ public:
+  static Bitmap Picture() {
+    Bitmap picture{4, 96, {}};
+    for (int row = 0; row < picture.height; ++row) {
+      const std::uint8_t red = row < 80 ? 255 : 0;
+      for (int column = 0; column < picture.width; ++column) {
+        picture.pixels.insert(picture.pixels.end(), {red, std::uint8_t(255 - red), 0, 255});
+      }
+    }
+    return picture;
+  }
+
+  // From Picture() as a PNG, unless it is given another.
+  static TallPicture& Show(Bytes png = {}) {
+    const Bitmap picture = Picture();
+    if (png.empty()) png = EncodePng(picture);
+    auto& self = Widget::Make<TallPicture>();
+    self.ShowTexture(std::make_shared<const Texture>(
+        TextureData{.width = picture.width, .height = picture.height, .image = std::move(png)}));
+    self.SetSize({64, 96});
+    UiRoot::Inst().AddChild(self);
+    return self;
+  }
+};
+
+TEST_F(Rendering, PictureShowsEveryBandOfItsRowsOrNothingWhenDamaged) {
+  TallPicture& shown = TallPicture::Show();
+  EXPECT_THAT(PixelAt(31, 10), Shows(kRed));
+  EXPECT_THAT(PixelAt(31, 90), Shows(kGreen));
+  shown.Dispose();
+
+  Bytes cut = EncodePng(TallPicture::Picture());
+  cut.resize(cut.size() - 20);
+  TallPicture::Show(cut);
+  EXPECT_THAT(PixelAt(31, 90), Shows(kBlue));
+  EXPECT_EQ(errors.Take("is damaged"), 1);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/core/engine_log.h"
-#include "platform/device/image_codec.h"
 
 namespace sweetspot {
 
@@ -12,13 +11,24 @@ Texture::Texture(Bitmap pixels, bool repeats)
 
 Texture::Texture(TextureData data) : data_(std::move(data)) {}
 
-Bitmap Texture::Pixels() const {
-  if (!pixels_.pixels.empty()) return pixels_;
-  if (std::optional<Bitmap> decoded = DecodeImage(data_.image)) {
-    return std::move(*decoded);
-  }
+namespace {
+
+const Bitmap kClear{1, 1, Bytes(4)};
+
+}  // namespace
+
+ImageRows Texture::Rows() const {
+  if (!pixels_.pixels.empty()) return ImageRows::Over(pixels_);
+  if (std::optional<ImageRows> rows = ImageRows::Open(data_.image)) return std::move(*rows);
   EngineLog::Error("The picture " + name + " cannot be decoded");
-  return {1, 1, Bytes(4)};
+  return ImageRows::Over(kClear);
+}
+
+Bitmap Texture::Pixels() const {
+  ImageRows rows = Rows();
+  if (std::optional<Bitmap> all = rows.Next(rows.Height())) return std::move(*all);
+  EngineLog::Error("The picture " + name + " is damaged");
+  return kClear;
 }
 
 }  // namespace sweetspot

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/bitmap.h"
+#include "platform/device/image_codec.h"
 #include "platform/scene/assets/asset.h"
 
 namespace sweetspot {
@@ -26,8 +27,11 @@ class Texture final : public Asset {
   int Height() const { return data_.height; }
   // Whether coordinates beyond the edge wrap around; otherwise they are clamped.
   bool Repeats() const { return data_.repeats; }
-  // Decoded at each call: the renderer keeps the only copy, and a run that draws nothing has none.
-  // A picture that cannot be decoded logs an error and is clear.
+  // Decoded at each call, a band of rows at a time: the renderer keeps the only whole copy, and a
+  // run that draws nothing has none. A picture that cannot be decoded logs an error and is clear.
+  // The rows need this texture.
+  ImageRows Rows() const;
+  // All rows at once.
   Bitmap Pixels() const;
 
   std::uint64_t Id() const { return id_.Value(); }
