@@ -57,7 +57,10 @@ void SetLevel(LogLevel level) { threshold = level; }
 void Write(LogLevel level, const LogFormat& format, fmt::format_args args) {
   if (level < threshold) return;
   const std::string text = fmt::vformat(format.text, args);
-  if (level == LogLevel::Error) return LogErrorWithStack(text, format.where);
+  if (level == LogLevel::Error) {
+    LogErrorWithStack(text, format.where);
+    return;
+  }
   DoLog(text, level);
 }
 

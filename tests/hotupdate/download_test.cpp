@@ -5,7 +5,6 @@
 #include "hotupdate/hostile_server.h"
 #include "hotupdate/older/update_manager.h"
 #include "hotupdate/older/upgrade_utils.h"
-#include "hotupdate/quiet_output.h"
 #include "platform/io/files.h"
 #include "platform/io/md5.h"
 #include "support/own_package_test.h"
@@ -26,7 +25,7 @@ std::string Counting(std::size_t size) {
   return text.substr(0, size);
 }
 
-class Download : protected QuietOutput, public OwnPackageTest {
+class Download : public OwnPackageTest {
  protected:
   Download() { Runtime::Get<DownloadLimits>().retryPauses = {}; }
 

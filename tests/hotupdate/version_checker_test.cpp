@@ -8,7 +8,6 @@
 
 #include "hotupdate/download/download_limits.h"
 #include "hotupdate/hostile_server.h"
-#include "hotupdate/quiet_output.h"
 #include "hotupdate/version_runtime.h"
 #include "platform/io/files.h"
 #include "platform/io/md5.h"
@@ -46,7 +45,7 @@ std::string VersionFile(const std::string& app, const std::string& res,
 }
 
 // A device with application 1.1 and resources 5, which can be restarted, and its update server.
-class HotUpdate : protected QuietOutput, protected TestFolders, public testing::Test {
+class HotUpdate : protected TestFolders, public testing::Test {
  protected:
   HotUpdate() {
     BuildIn("version.xml", VersionFile("1.1", "5"));

@@ -4,7 +4,6 @@
 
 #include "framework/resources/varnel_resource_module.h"
 #include "hotupdate/download/download_limits.h"
-#include "hotupdate/quiet_output.h"
 #include "hotupdate/version_def.h"
 #include "support/own_package_test.h"
 
@@ -14,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-class NameMap : protected QuietOutput, public OwnPackageTest {
+class NameMap : public OwnPackageTest {
  protected:
   static void WriteIndex(const std::filesystem::path& file, const std::string& entries) {
     Write(file, "<Root><Resources>" + entries + "</Resources></Root>");

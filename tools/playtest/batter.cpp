@@ -12,7 +12,8 @@ namespace sweetspot {
 void Batter::Play() {
   if (BattleGuidManager::Inst().IsShowing()) {
     framesToSwing_.reset();
-    return Swing();
+    Swing();
+    return;
   }
   const BattleBall* ball = BattleBallManager::Inst().BallCurrent();
   if (ball && ball->Model() && ball->Model() != watched_) {
@@ -22,7 +23,10 @@ void Batter::Play() {
       framesToSwing_ = *FramesToSweetSpot() + DrawErrorInFrames();
     }
   }
-  if (!framesToSwing_ || (*framesToSwing_)-- > 0) return driver_.Step();
+  if (!framesToSwing_ || (*framesToSwing_)-- > 0) {
+    driver_.Step();
+    return;
+  }
   framesToSwing_.reset();
   Swing();
 }

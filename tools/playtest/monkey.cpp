@@ -59,7 +59,10 @@ class Ape {
     };
     int draw = random_.Int(0, 1000);
     for (const Whim& whim : kWhims) {
-      if ((draw -= whim.weight) < 0) return (this->*whim.act)();
+      if ((draw -= whim.weight) < 0) {
+        (this->*whim.act)();
+        return;
+      }
     }
   }
 
@@ -73,7 +76,10 @@ class Ape {
     std::vector<Vec2> middles;
     CollectButtons(UiRoot::Inst(), middles);
     const auto pick = [&] { return middles[random_.Int(0, static_cast<int>(middles.size()))]; };
-    if (middles.empty()) return driver_.Step();
+    if (middles.empty()) {
+      driver_.Step();
+      return;
+    }
     if (random_.Int(0, 8) == 0) driver_.Phone().QueueTap(pick());
     driver_.TapAt(pick());
   }

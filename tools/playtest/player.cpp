@@ -35,12 +35,18 @@ bool NoPanelIsOpen() { return !PopupManager::Inst().IsPopuping(); }
 
 void Player::Act() {
   const bool isLoaded = Driver::InLobby() || Driver::InBattle();
-  if (!isLoaded || Driver::Find(AdCard::kName)) return driver_.Step();
+  if (!isLoaded || Driver::Find(AdCard::kName)) {
+    driver_.Step();
+    return;
+  }
   if (!NoPanelIsOpen()) {
     if (!AnswerPanel()) driver_.Step();
     return;
   }
-  if (Driver::InLobby()) return batter.Swing();
+  if (Driver::InLobby()) {
+    batter.Swing();
+    return;
+  }
 
   if (const Handle<Container> view = Driver::Find("b_com_touch")->Parent();
       view->FindController(" b_c_tutor")->Page() != 0) {
@@ -96,7 +102,8 @@ bool Player::AnswerPanel() {
 void Player::PlayCarStage() {
   if (Driver::Reachable("b_btn_start") || Driver::Reachable("b_btn_bat")) {
     BrowseToBestAffordable("b_btn_left_club", "b_btn_bat");
-    return driver_.Tap("b_btn_start");
+    driver_.Tap("b_btn_start");
+    return;
   }
   // Five taps a second at the top of the screen, clear of the buttons that may come.
   const Handle<Widget> area = Driver::Find("b_com_touch");

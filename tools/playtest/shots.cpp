@@ -198,7 +198,8 @@ class Photographer {
       const std::string card = fmt::format("b_com_card{0}", i);
       if (Driver::Find(card)->IsTouchable() &&
           (roleOf(card) == roleOf("b_com_card0")) == likeTheFirst) {
-        return driver_.Tap(card);
+        driver_.Tap(card);
+        return;
       }
     }
   }

@@ -71,7 +71,8 @@ void StateGameLoad::OnProgress(const std::string& url) {
   ++loadedCount_;
   if (url == TypeFUIPackage::Loading) {
     ShowLoadingView();
-    return LoadPlayer();
+    LoadPlayer();
+    return;
   }
   if (url == TypeFUIPackage::Common) {
     CommonBinder::BindAll();
@@ -98,7 +99,8 @@ void StateGameLoad::OnError(const std::string& url) {
   if (url == TypeFUIPackage::Loading) {
     // There is no screen to say it on.
     EngineLog::Error(text);
-    return Runtime::Get<Device>().RequestQuit(EXIT_FAILURE);
+    Runtime::Get<Device>().RequestQuit(EXIT_FAILURE);
+    return;
   }
   MsgCenter::N(TypeMsgIds::LOADING_UI_UPDATE, VOLoadingUpdateInfo{text, Percent()});
 }

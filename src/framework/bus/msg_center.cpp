@@ -75,7 +75,8 @@ void MsgCenter::DoAdd(MsgId id, const void* target, MsgHandler handler) {
   std::vector<MsgObserver*>& observers = dictObserver_[std::string(id)];
   const auto isSame = [&](const MsgObserver* other) { return other->handler.Is(handler.Id()); };
   if (std::ranges::any_of(observers, isSame)) {
-    return LogW::Error("Re!!add Add Observer id:{0}", id);
+    LogW::Error("Re!!add Add Observer id:{0}", id);
+    return;
   }
   MsgObserver& observer = poolMsgObserver_.Get();
   observer = {.handler = std::move(handler), .target = target};
@@ -88,7 +89,8 @@ void MsgCenter::Notify(MsgId id, MsgArgs args) {
   Dispatch dispatch(*this, found->second);
   while (const MsgHandler* handler = dispatch.Next()) {
     if (handler->ParameterCount() != args.size()) {
-      return LogW::Error("MSG handler params Error:{0}", id);
+      LogW::Error("MSG handler params Error:{0}", id);
+      return;
     }
     handler->Invoke(id, args, nullptr);
   }

@@ -97,7 +97,10 @@ std::string DebugLog::Folder() {
 }
 
 void DebugLog::UploadFiles(const std::string& playerID) {
-  if (playerID.empty()) return LogError(kOwnModule, "上传日志玩家id不能为空");
+  if (playerID.empty()) {
+    LogError(kOwnModule, "上传日志玩家id不能为空");
+    return;
+  }
   if (!uploader_) uploader_ = CreateDriverObject("DebugLog");
   for (const std::string& name : FileNames()) uploader_->StartRoutine(Upload(playerID, name));
 }

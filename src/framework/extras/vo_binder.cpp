@@ -22,14 +22,16 @@ void VOBinder::Bind(const std::string& prop, Widget& widget) {
 
 void VOBinder::BindAction(const std::string& prop, Action action) {
   if (!properties_.contains(prop)) {
-    return LogW::Warning("VOBind bind Warning vo doesnt have the prop:{0}", prop);
+    LogW::Warning("VOBind bind Warning vo doesnt have the prop:{0}", prop);
+    return;
   }
   properties_[prop].actions.push_back(std::move(action));
 }
 
 void VOBinder::Unbind(const std::string& prop) {
   if (!properties_.contains(prop)) {
-    return LogW::Warning("VOBind unbind Warning vo doesnt have the prop:{0}", prop);
+    LogW::Warning("VOBind unbind Warning vo doesnt have the prop:{0}", prop);
+    return;
   }
   properties_[prop].actions.clear();
 }

@@ -11,7 +11,10 @@
 namespace sweetspot {
 
 void AbstractResourceLoader::WhenFinished(std::function<void(bool)> callback) {
-  if (!isCompleted_) return afterFinishedCallbacks_.push_back(std::move(callback));
+  if (!isCompleted_) {
+    afterFinishedCallbacks_.push_back(std::move(callback));
+    return;
+  }
   if (isError_) Log::Warning("Null ResultAsset {0}", url_);
   callback(IsSuccess());
 }

@@ -66,8 +66,11 @@ void AssetBundleLoader::DoDispose() {
 }
 
 void AssetBundleLoader::AwaitDependency(std::size_t index) {
-  if (index == depLoaders_.size()) return ReadFile();
-  After(*depLoaders_[index], [this, index] { AwaitDependency(index + 1); });
+  if (index == depLoaders_.size()) {
+    ReadFile();
+  } else {
+    After(*depLoaders_[index], [this, index] { AwaitDependency(index + 1); });
+  }
 }
 
 void AssetBundleLoader::ReadFile() {
@@ -82,9 +85,13 @@ void AssetBundleLoader::OnFileRead() {
   if (!file) {
     AssetBundlerLoaderErrorEvent().Raise(*this);
     Log::Error("[AssetBundleLoader]Error Load Bytes AssetBundle: {0}", relativeResourceUrl_);
-    return OnFinish(nullptr);
+    OnFinish(nullptr);
+    return;
   }
-  if (IsReadyDisposed()) return OnFinish(nullptr);
+  if (IsReadyDisposed()) {
+    OnFinish(nullptr);
+    return;
+  }
   auto bundle = VarnelAssetBundleParser::Inst().Parse(relativeResourceUrl_, file->bytes);
   if (!bundle) Log::Error("[AssetBundleLoader]Not a bundle: {0}", relativeResourceUrl_);
   OnFinish(std::move(bundle));

@@ -33,7 +33,10 @@ Held<AssetFileLoader> AssetFileLoader::Load(const std::string& path, Callback ca
 }
 
 void AssetFileLoader::Init() {
-  if (!IsLoadAssetBundle()) return LoadBuiltIn();
+  if (!IsLoadAssetBundle()) {
+    LoadBuiltIn();
+    return;
+  }
   bundleLoader_ = AssetBundleLoader::Load(Url(), {}, mode_);
   After(*bundleLoader_, [this] { OnBundleLoaded(); });
 }
@@ -51,7 +54,8 @@ void AssetFileLoader::OnBundleLoaded() {
       Log::Error("[AssetFileLoader]Load BundleLoader Failed(Error) when Finished: {0}", Url());
     }
     bundleLoader_.Release();
-    return OnFinish(nullptr);
+    OnFinish(nullptr);
+    return;
   }
   auto asset = bundleLoader_->ResultObject()->Load(NameInBundle(Url()));
   VarnelResourceModule::LogLoadTime("AssetFileBridge", Url(), InitTiming());

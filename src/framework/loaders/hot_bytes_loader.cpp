@@ -30,7 +30,10 @@ void HotBytesLoader::Init() {
 }
 
 void HotBytesLoader::OnRequestFinished() {
-  if (wwwLoader_->IsSuccess()) return FinishWith(wwwLoader_->ResultObject()->Content());
+  if (wwwLoader_->IsSuccess()) {
+    FinishWith(wwwLoader_->ResultObject()->Content());
+    return;
+  }
   Log::Error("[HotBytesLoader]Error Load WWW: {0}", Url());
   OnFinish(nullptr);
 }

@@ -72,7 +72,8 @@ bool VarnelWWWLoader::Poll() {
 void VarnelWWWLoader::EndRequest() {
   if (IsReadyDisposed()) {
     Log::Error("[VarnelWWWLoader]Too early release: {0}", Url());
-    return OnFinish(nullptr);
+    OnFinish(nullptr);
+    return;
   }
   if (!request_->Error().empty()) {
     if (Url().starts_with(VarnelResourceModule::FileProtocol)) {
@@ -80,7 +81,8 @@ void VarnelWWWLoader::EndRequest() {
       Log::Error("File {0} Exist State: {1}", path, Files::Exists(path));
     }
     Log::Error("[VarnelWWWLoader:Error]{0} {1}", request_->Error(), Url());
-    return OnFinish(nullptr);
+    OnFinish(nullptr);
+    return;
   }
   VarnelResourceModule::LogLoadTime("WWW", Url(), beginLoadTime_);
   WWWFinishCallback().Raise(Url());

@@ -28,14 +28,20 @@ void ResLoadMsgFUI::OnDescriptorLoaded() {
     return weak.expired() ? PackageFile() : FileFor(name, extension);
   };
   const WidgetPackage& package = WidgetFactory::Inst().AddPackage(LoadURL(), source);
-  if (!package.IsReadable()) return Fail();
+  if (!package.IsReadable()) {
+    Fail();
+    return;
+  }
   filesLeft_ = package.Files();
   if (filesLeft_.size() > 1) LogW::Warning("UI package:{0} is more than 1 altas", package.Name());
   LoadNextAtlas();
 }
 
 void ResLoadMsgFUI::LoadNextAtlas() {
-  if (filesLeft_.empty()) return OnLoadComplete(true, std::make_shared<UIPackageAsset>(LoadURL()));
+  if (filesLeft_.empty()) {
+    OnLoadComplete(true, std::make_shared<UIPackageAsset>(LoadURL()));
+    return;
+  }
   const std::string file = std::move(filesLeft_.back());
   filesLeft_.pop_back();
   LogW::Info("start to load file url:{0}", file);

@@ -10,7 +10,8 @@ void ResLoadMsgManager::SendLoadMsg(const std::string& url, ResLoadType type,
   const IResLoadHelper& helper = resLoadHelper_ ? *resLoadHelper_ : ResLoadHelper::Inst();
   const std::string loadUrl = helper.GetURLByTypeResource(type, url);
   if (const auto running = inFlight_.find({type, loadUrl}); running != inFlight_.end()) {
-    return running->second->AddSameNeedResource(std::move(needResource));
+    running->second->AddSameNeedResource(std::move(needResource));
+    return;
   }
   const auto msg = helper.CreateLoadMsg(type);
   msg->Address(type, url, loadUrl);

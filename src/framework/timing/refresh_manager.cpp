@@ -16,7 +16,8 @@ void RefreshManager::OnCreate() {
 
 void RefreshManager::Registry::Add(IRefresh& refresher) {
   if (Holds(&refresher)) {
-    return LogW::Warning("Already add refresher:{0}", TypeName(typeid(refresher)));
+    LogW::Warning("Already add refresher:{0}", TypeName(typeid(refresher)));
+    return;
   }
   members_.push_back(&refresher);
 }

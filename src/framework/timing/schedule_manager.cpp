@@ -109,7 +109,10 @@ void ScheduleManager::RunIfDue(TimerHandler& timer) {
   const double now = timer.userFrame ? currFrame_ : currTimer_;
   const auto isDue = [&] { return timer.method && Clock::HasReached(now, timer.exeTime); };
   if (!isDue()) return;
-  if (!timer.repeat) return FireOnce(timer);
+  if (!timer.repeat) {
+    FireOnce(timer);
+    return;
+  }
 
   // The callback may move or cancel the timer.
   do {

@@ -27,29 +27,35 @@ void WindowDevice::PollEvents() {
 void WindowDevice::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      return RequestQuit();
+      RequestQuit();
+      return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      return QueuePointer(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
-                          event.button.x, event.button.y);
+      QueuePointer(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+                   event.button.x, event.button.y);
+      return;
     case SDL_MOUSEMOTION:
       if (!(event.motion.state & SDL_BUTTON_LMASK)) return;
-      return QueuePointer(TouchPhase::Moved, event.motion.x, event.motion.y);
+      QueuePointer(TouchPhase::Moved, event.motion.x, event.motion.y);
+      return;
     case SDL_MOUSEWHEEL:
-      return QueuePointer(TouchPhase::Wheel, event.wheel.mouseX, event.wheel.mouseY,
-                          event.wheel.preciseY);
+      QueuePointer(TouchPhase::Wheel, event.wheel.mouseX, event.wheel.mouseY, event.wheel.preciseY);
+      return;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          return SetScreen(window_->DrawableSize());
+          SetScreen(window_->DrawableSize());
+          return;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-          return SetPaused(true);
+          SetPaused(true);
+          return;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-          return SetPaused(false);
+          SetPaused(false);
+          return;
       }
   }
 }

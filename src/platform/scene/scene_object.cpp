@@ -102,7 +102,10 @@ Quat SceneObject::Rotation() const {
 }
 
 void SceneObject::SetPosition(const Vec3& position) {
-  if (!parent_) return SetLocalPosition(position);
+  if (!parent_) {
+    SetLocalPosition(position);
+    return;
+  }
   // A parent that is squashed flat has no place that reaches there.
   const Mat4& above = parent_->WorldMatrix();
   if (glm::determinant(above) != 0) SetLocalPosition(glm::inverse(above) * Vec4(position, 1));

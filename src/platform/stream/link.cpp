@@ -39,7 +39,10 @@ Source::Source(std::function<void(const LinkPtr&)> feed)
 
 void Source::Feed(const LinkPtr& link) const {
   if (!link->IsActive()) return;
-  if (const auto feed = feed_) return (*feed)(link);
+  if (const auto feed = feed_) {
+    (*feed)(link);
+    return;
+  }
   link->Complete();
 }
 
@@ -61,8 +64,14 @@ LinkPtr Source::Attach(const LinkPtr& out, Link::Callbacks callbacks) const {
 }
 
 void Hub::Add(const LinkPtr& link) {
-  if (error_) return link->Error(error_);
-  if (ended_) return link->Complete();
+  if (error_) {
+    link->Error(error_);
+    return;
+  }
+  if (ended_) {
+    link->Complete();
+    return;
+  }
   std::erase_if(links_, [](const LinkPtr& other) { return !other->IsActive(); });
   links_.push_back(link);
 }

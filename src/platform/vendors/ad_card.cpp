@@ -54,7 +54,10 @@ AdCard::AdCard() : endFrame_(Clock::Frame() + kSeconds * Clock::kStepsPerSecond)
 
 void AdCard::Advance() {
   const std::int64_t framesLeft = endFrame_ - Clock::Frame();
-  if (framesLeft <= 0) return End(true);
+  if (framesLeft <= 0) {
+    End(true);
+    return;
+  }
   count_->SetText(std::to_string((framesLeft - 1) / Clock::kStepsPerSecond + 1));
 }
 

@@ -23,7 +23,10 @@ class LocalAd final : public Ad {
 
   void Show() override {
     isLoaded_ = false;
-    if (network_.supply == LocalAds::Supply::Failing) return failedToLoad.Raise("No fill");
+    if (network_.supply == LocalAds::Supply::Failing) {
+      failedToLoad.Raise("No fill");
+      return;
+    }
     showing_ = Widget::Make<AdCard>().ended.Listen([this](bool watched) {
       if (watched && rewards_) rewarded.Raise();
       closed.Raise();

@@ -12,15 +12,24 @@ void PictureLoader::SetUrl(std::string url) {
   cutout_ = {};
   failed_ = false;
   if (url_.empty()) return;
-  if (!url_.starts_with(WidgetPackage::kUrlScheme)) return LoadExternal();
+  if (!url_.starts_with(WidgetPackage::kUrlScheme)) {
+    LoadExternal();
+    return;
+  }
 
   std::optional<Cutout> cutout = WidgetFactory::Inst().FindCutout(url_);
-  if (!cutout) return ReportFailure();
+  if (!cutout) {
+    ReportFailure();
+    return;
+  }
   cutout_ = std::move(*cutout);
 }
 
 void PictureLoader::ShowTexture(std::shared_ptr<const Texture> texture) {
-  if (!texture) return ReportFailure();
+  if (!texture) {
+    ReportFailure();
+    return;
+  }
   const Vec2 size(texture->Width(), texture->Height());
   cutout_ = {.texture = std::move(texture), .size = size};
   failed_ = false;

@@ -43,11 +43,14 @@ float Along(const List& list, Vec2 point) { return list.GlobalToLocal(point)[lis
 void TouchRouter::Route(Widget& root, const Touch& touch) {
   switch (touch.phase) {
     case TouchPhase::Began:
-      return Begin(root, touch.position);
+      Begin(root, touch.position);
+      return;
     case TouchPhase::Moved:
-      return Move(root, touch.position);
+      Move(root, touch.position);
+      return;
     case TouchPhase::Ended:
-      return End(root, touch.position);
+      End(root, touch.position);
+      return;
     case TouchPhase::Wheel:
       if (const auto list = InnermostList(ChainAt(root, touch.position))) {
         list->Pane().Wheel(touch.wheel);

@@ -114,41 +114,59 @@ void WidgetProperty::Write(Widget& widget, const WidgetValue& value) const {
   const Vec2 pair(value.numbers);
   switch (kind) {
     case Kind::Position:
-      return widget.SetPosition(pair + widget.AnchorShift());
+      widget.SetPosition(pair + widget.AnchorShift());
+      return;
     case Kind::Offset:
-      return widget.SetOffset(pair);
+      widget.SetOffset(pair);
+      return;
     case Kind::Size:
-      return widget.SetSize(pair + widget.StretchGrowth());
+      widget.SetSize(pair + widget.StretchGrowth());
+      return;
     case Kind::Scale:
-      return widget.SetScale(pair);
+      widget.SetScale(pair);
+      return;
     case Kind::Rotation:
-      return widget.SetRotation(number);
+      widget.SetRotation(number);
+      return;
     case Kind::Alpha:
-      return widget.SetAlpha(number);
+      widget.SetAlpha(number);
+      return;
     case Kind::Tint:
-      return widget.SetTint(value.numbers);
+      widget.SetTint(value.numbers);
+      return;
     case Kind::Color:
-      return SetColor(widget, value.numbers);
+      SetColor(widget, value.numbers);
+      return;
     case Kind::FontSize:
-      return SetFontSize(LabelOf(widget), number);
+      SetFontSize(LabelOf(widget), number);
+      return;
     case Kind::Value:
-      return As<ProgressBar>(widget).SetValue(number);
+      As<ProgressBar>(widget).SetValue(number);
+      return;
     case Kind::Max:
-      return As<ProgressBar>(widget).SetMax(number);
+      As<ProgressBar>(widget).SetMax(number);
+      return;
     case Kind::Visible:
-      return widget.SetVisible(number != 0);
+      widget.SetVisible(number != 0);
+      return;
     case Kind::Selected:
-      return As<Button>(widget).SetSelected(number != 0);
+      As<Button>(widget).SetSelected(number != 0);
+      return;
     case Kind::Enabled:
-      return widget.SetEnabled(number != 0);
+      widget.SetEnabled(number != 0);
+      return;
     case Kind::Playing:
-      return As<MovieClip>(widget).SetPlaying(number != 0);
+      As<MovieClip>(widget).SetPlaying(number != 0);
+      return;
     case Kind::Text:
-      return LabelOf(widget).SetText(value.text);
+      LabelOf(widget).SetText(value.text);
+      return;
     case Kind::Icon:
-      return WithIcon(widget, [&](auto& icon) { icon.SetUrl(value.text); });
+      WithIcon(widget, [&](auto& icon) { icon.SetUrl(value.text); });
+      return;
     case Kind::Page:
-      return ControllerOf(widget, controller).SetPage(static_cast<int>(number));
+      ControllerOf(widget, controller).SetPage(static_cast<int>(number));
+      return;
   }
 }
 

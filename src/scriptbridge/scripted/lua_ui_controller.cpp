@@ -12,7 +12,10 @@ void LuaUIController::OnOpen(const UIArgs& args) {
   lastOnOpenArgs_ = args;
   const ScriptTablePtr table = CheckInitScript();
   const ScriptFunction onOpen = table->Function("OnOpen");
-  if (!onOpen) return Log::Error("Not Exists `OnOpen` in lua: {0}", UITemplateName);
+  if (!onOpen) {
+    Log::Error("Not Exists `OnOpen` in lua: {0}", UITemplateName);
+    return;
+  }
   ScriptArgs withTable = args;
   withTable.insert(withTable.begin(), std::any(table));
   onOpen(withTable);

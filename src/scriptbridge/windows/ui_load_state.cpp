@@ -3,8 +3,11 @@
 namespace sweetspot {
 
 void UILoadState::DoCallback(UICallback callback, UIArgs args) {
-  if (!IsLoading) return callback(*UIWindow, args);
-  CallbacksWhenFinish.emplace_back(std::move(callback), std::move(args));
+  if (IsLoading) {
+    CallbacksWhenFinish.emplace_back(std::move(callback), std::move(args));
+  } else {
+    callback(*UIWindow, args);
+  }
 }
 
 // A callback may destroy the window, which leaves the later ones nothing to be called with.

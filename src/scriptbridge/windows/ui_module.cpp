@@ -83,8 +83,11 @@ void UIModule::CloseWindow(const std::string& name) {
 }
 
 void UIModule::ToggleWindow(const std::string& name, UIArgs args) {
-  if (IsOpen(name)) return CloseWindow(name);
-  OpenWindow(name, std::move(args));
+  if (IsOpen(name)) {
+    CloseWindow(name);
+  } else {
+    OpenWindow(name, std::move(args));
+  }
 }
 
 void UIModule::CloseAllWindows() {
@@ -114,7 +117,10 @@ RoutineHandle UIModule::ReloadWindow(const std::string& name, std::function<void
 
 void UIModule::DestroyWindow(const std::string& name) {
   const UILoadStatePtr state = GetUIState(name);
-  if (!state || !state->UIWindow) return Log::Info("{0} has been destroyed", name);
+  if (!state || !state->UIWindow) {
+    Log::Info("{0} has been destroyed", name);
+    return;
+  }
   std::exchange(state->UIWindow, nullptr)->Object().Destroy();
   DropLoader(*state);
   std::erase(uiWindows_, state);
@@ -132,7 +138,10 @@ void UIModule::CallUI(const std::string& uiTemplateName, UICallback callback, UI
 }
 
 void UIModule::CallDynamicUI(const std::string& uiName, UICallback callback, UIArgs args) {
-  if (!IsLoad(uiName)) return Log::Error("找不到UIState: {0}", uiName);
+  if (!IsLoad(uiName)) {
+    Log::Error("找不到UIState: {0}", uiName);
+    return;
+  }
   CallUI(uiName, std::move(callback), std::move(args));
 }
 
@@ -208,7 +217,8 @@ void UIModule::InitWindow(UILoadState& state, SceneObject& object) {
   } else if (state.IsStaticUI) {
     object.SetActive(false);
   } else {
-    return CloseWindow(state.InstanceName);
+    CloseWindow(state.InstanceName);
+    return;
   }
   state.RunQueuedCallbacks();
 }

@@ -59,7 +59,10 @@ void SDKAdMob::CreateRewardVideo() {
 
 void SDKAdMob::RequestRewardVideo() {
   LogW::Info("Reward Video Requesting!");
-  if (!rewardVideo_) return LogW::Info("rewardVideo is null!");
+  if (!rewardVideo_) {
+    LogW::Info("rewardVideo is null!");
+    return;
+  }
   rewardVideo_->Load(AdsSetting("RWDID"));
 }
 
@@ -68,7 +71,8 @@ void SDKAdMob::ShowRewardVideo() {
   if (rewardVideo_ && rewardVideo_->IsLoaded()) {
     LogW::Warning("Showing reward video:");
     rewardEarned_ = false;
-    return rewardVideo_->Show();
+    rewardVideo_->Show();
+    return;
   }
   GlobalHelper::Hint("video is not ready, try later");
   MsgCenter::N(ADS_REWARD_VIDEO_NONE, false);
@@ -106,7 +110,8 @@ void SDKAdMob::ShowInterVideo() {
   LogW::Warning("Show Inter Video");
   if (interVideo_ && interVideo_->IsLoaded()) {
     LogW::Warning("Do Show Inter Video");
-    return interVideo_->Show();
+    interVideo_->Show();
+    return;
   }
   LogW::Warning("RequestInterVideo");
   RequestInterVideo();

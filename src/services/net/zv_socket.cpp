@@ -72,7 +72,10 @@ class ZvSocket::Connection {
  private:
   void Resolve(const SocketInfo& server) {
     LogW::Info("network", MAX_READ);
-    if (!std::in_range<asio::ip::port_type>(server.port)) return OnConnectError("no such port");
+    if (!std::in_range<asio::ip::port_type>(server.port)) {
+      OnConnectError("no such port");
+      return;
+    }
     connectDeadline_.Set(TIMEOUT_CONNECT, [this] { OnConnectTimeout(); });
     resolver_.async_resolve(server.host, std::to_string(server.port),
                             [this](asio::error_code error, tcp::resolver::results_type found) {
@@ -87,7 +90,10 @@ class ZvSocket::Connection {
 
   void TryNextAddress(asio::error_code error) {
     if (shut_) return;
-    if (addresses_.empty()) return OnConnectError(error.message());
+    if (addresses_.empty()) {
+      OnConnectError(error.message());
+      return;
+    }
     const tcp::endpoint address = addresses_.front();
     addresses_.pop_front();
 
@@ -96,13 +102,19 @@ class ZvSocket::Connection {
     if (!error) socket_.set_option(tcp::no_delay(true), error);
     if (!error) socket_.set_option(tcp::socket::receive_buffer_size(MAX_READ), error);
     if (!error) socket_.non_blocking(true, error);
-    if (error) return TryNextAddress(error);
+    if (error) {
+      TryNextAddress(error);
+      return;
+    }
     socket_.async_connect(address, [this](asio::error_code result) { OnConnectAttempt(result); });
   }
 
   void OnConnectAttempt(asio::error_code result) {
-    if (result || shut_) return TryNextAddress(result);
-    OnConnect();
+    if (result || shut_) {
+      TryNextAddress(result);
+    } else {
+      OnConnect();
+    }
   }
 
   void OnConnectTimeout() {
@@ -141,13 +153,17 @@ class ZvSocket::Connection {
   void OnRead2(asio::error_code error, std::size_t count) {
     if (error == asio::error::eof) {
       LogW::Info("network socket收到字节小于1");
-      return Fail(SocketStatus::Disconnect);
+      Fail(SocketStatus::Disconnect);
+      return;
     }
     if (error) throw asio::system_error(error);
     frames_.Append(ByteView(byteBuffer_).first(count));
     while (auto message = frames_.Next()) {
       // The handler has said why it holds no more.
-      if (!owner_.handler_.HandleSocket(std::move(*message))) return Fail(SocketStatus::Disconnect);
+      if (!owner_.handler_.HandleSocket(std::move(*message))) {
+        Fail(SocketStatus::Disconnect);
+        return;
+      }
     }
     Read();
   }
@@ -166,9 +182,13 @@ class ZvSocket::Connection {
       sent_ += socket_.write_some(asio::buffer(outbox_.front()) + sent_, error);
       if (error == asio::error::would_block) {
         sendDeadline_.Set(kSendTimeout, [this] { OnWriteError(asio::error::timed_out); });
-        return socket_.async_wait(tcp::socket::wait_write, [this](asio::error_code) { Flush(); });
+        socket_.async_wait(tcp::socket::wait_write, [this](asio::error_code) { Flush(); });
+        return;
       }
-      if (error) return OnWriteError(error);
+      if (error) {
+        OnWriteError(error);
+        return;
+      }
       if (sent_ < outbox_.front().size()) continue;
       outbox_.pop_front();
       sent_ = 0;
@@ -233,7 +253,10 @@ void ZvSocket::Close(std::optional<SocketData> data) {
 void ZvSocket::SendMessage(Bytes frame) {
   const SocketStatus status = status_;
   if (status == SocketStatus::Disconnect || status == SocketStatus::ConnectError) return;
-  if (connection_ && connection_->IsConnected()) return connection_->Send(std::move(frame));
+  if (connection_ && connection_->IsConnected()) {
+    connection_->Send(std::move(frame));
+    return;
+  }
   LogW::Error("network", "socket未连接上,发送数据失败!");
   Close(SocketData{.status = SocketStatus::Disconnect});
 }

@@ -25,7 +25,10 @@ constexpr double kSecondsPerSlot = 0.2;
 bool PaysGold(const FreeCoinSetting& slot) { return slot.type == 1; }
 
 void Pay(const FreeCoinSetting& slot) {
-  if (PaysGold(slot)) return GlobalHelper::OpenPanel(TypePanel::PanelRewardNormal, slot.gold, true);
+  if (PaysGold(slot)) {
+    GlobalHelper::OpenPanel(TypePanel::PanelRewardNormal, slot.gold, true);
+    return;
+  }
   GlobalHelper::Hint(fmt::format("+{0} energy", slot.gold));
   ProxyPlayer::VOPlayer().energy.Add(slot.gold);
 }

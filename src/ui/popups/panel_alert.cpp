@@ -19,7 +19,10 @@ void PanelAlert::OnPopup(const std::any& param) {
 }
 
 void PanelAlert::Offer(Button& button, TypeAlertBtn kind) {
-  if ((alertContent_->BtnMask() & static_cast<int>(kind)) == 0) return button.RemoveFromParent();
+  if ((alertContent_->BtnMask() & static_cast<int>(kind)) == 0) {
+    button.RemoveFromParent();
+    return;
+  }
   btnsParent_->AddChild(button);
   button.SetGroup(ui_->b_grp_yesno);
 }

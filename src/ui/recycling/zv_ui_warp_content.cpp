@@ -45,9 +45,10 @@ void ZvUIWarpContent::Init(int dataCount, OnInitializeItem fill, OnReachBottom o
   isInit_ = true;
   ScrollView* view = scrollView ? scrollView->Find<ScrollView>() : nullptr;
   if (!view || !content || !itemTemplate) {
-    return EngineLog::Error(
+    EngineLog::Error(
         fmt::format("The list {0} lacks a part: scroll view {1}, content {2}, item template {3}",
                     Object().Name(), view != nullptr, bool(content), bool(itemTemplate)));
+    return;
   }
   if (initContentPos) {
     Vec3 position = content->LocalPosition();
@@ -82,7 +83,8 @@ void ZvUIWarpContent::AddItem(int dataIndex) {
   if (listItem_.empty()) {
     CreateItem(0);
     SetDataCount(dataCount_ + 1);
-    return ShowFromLine(FirstVisibleLine());
+    ShowFromLine(FirstVisibleLine());
+    return;
   }
   const bool endIsInView = std::ranges::any_of(
       listItem_, [this](const Item& item) { return item->Index() >= dataCount_ - 1; });

@@ -69,7 +69,10 @@ void SkinShelf::ScrollToCurrent(std::string traceName) {
 }
 
 void SkinShelf::RenderItem(const Skin& skin, Container& item) const {
-  if (setup_.kind == SkinKind::Role) return RenderRole(*RoleSettings::Get(skin.cfg_id), item);
+  if (setup_.kind == SkinKind::Role) {
+    RenderRole(*RoleSettings::Get(skin.cfg_id), item);
+    return;
+  }
 
   SceneObject& model = Props::Spawn(skin.ab);
   UIHelper::ChangeRoleUIShader(model);
@@ -97,7 +100,10 @@ void SkinShelf::ShowCentered() {
 void SkinShelf::TryBuy() {
   const Skin& skin = Centered();
   ObservableValue<int>& gold = ProxyPlayer::VOPlayer().gold;
-  if (gold.Value() < skin.price) return GlobalHelper::Hint("Not Enough Gold~");
+  if (gold.Value() < skin.price) {
+    GlobalHelper::Hint("Not Enough Gold~");
+    return;
+  }
   gold.Add(-skin.price);
   catalog_.owned.Add(skin.id);
   ShowCentered();

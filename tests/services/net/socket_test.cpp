@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <iostream>
-
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
@@ -47,25 +45,6 @@ TEST(Frames, ComeOutWholeWhereverTheyAreSplit) {
     EXPECT_EQ(messages, expected) << cut;
   }
 }
-
-// Keeps the console lines of the errors that a test expects, and takes from `errors`, out of a
-// passing run; a failing one prints them after all.
-class ExpectedErrorLines {
- public:
-  ExpectedErrorLines() {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-  }
-  ~ExpectedErrorLines() {
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
-    if (!testing::Test::HasFailure()) return;
-    std::cout << out;
-    std::cerr << err;
-  }
-  ExpectedErrorLines(const ExpectedErrorLines&) = delete;
-  ExpectedErrorLines& operator=(const ExpectedErrorLines&) = delete;
-};
 
 struct Listener final : INetHandler {
   void OnNetMessage(int msgId, ByteView msgBody) override {
@@ -157,7 +136,6 @@ TEST_F(Socket, RefusalIsReportedAndLaterWritesAreDroppedSilently) {
 }
 
 TEST_F(Socket, WriteBeforeAnyConnectIsAnError) {
-  const ExpectedErrorLines expected;
   client.SendMessage(ToBytes(Frame(1, "")));
   EXPECT_EQ(errors.Take("network"), 1);
   EXPECT_EQ(NextStatus(), Disconnect);
@@ -175,7 +153,6 @@ TEST_F(Socket, ReconnectingForgetsQueuedMessagesAndHalfAFrame) {
 
 // Room comes back as the game takes messages, so only a peer that outruns it is cut off.
 TEST_F(Socket, InboxHoldsUpToItsBoundsAndCutsOffAPeerPastThem) {
-  const ExpectedErrorLines expected;
   struct Case {
     InboxBounds bounds;
     std::size_t body;
@@ -213,7 +190,6 @@ TEST_F(Socket, WritesArriveWholeAndInOrder) {
 }
 
 TEST_F(Socket, PeerThatStopsReadingIsDropped) {
-  const ExpectedErrorLines expected;
   Connect();
   client.SendMessage(Bytes(32 << 20));
   EXPECT_EQ(NextStatus(), Disconnect);
@@ -252,7 +228,6 @@ TEST_F(Socket, HandlerMayCountDisconnectAndConnectWhileCatchingUp) {
 }
 
 TEST_F(Socket, RegistrationStopsAtADuplicateAndEndsAtOnce) {
-  const ExpectedErrorLines expected;
   client.RegistNetMessages(listener, {{3, 1, 4}});
   EXPECT_EQ(errors.Take("already has the luaPlug"), 1);
   Listener second;

@@ -169,7 +169,10 @@ std::vector<Source> Source::Items() const {
 }
 
 void Source::Unroll(std::vector<Source>& items) const {
-  if (!IsObject() || !Json().Has("for")) return items.push_back(*this);
+  if (!IsObject() || !Json().Has("for")) {
+    items.push_back(*this);
+    return;
+  }
 
   const Source names = (*this)["for"];
   const auto list = Find("in");
@@ -197,7 +200,10 @@ void Source::Unroll(std::vector<Source>& items) const {
 std::vector<Source> Source::Objects(std::string_view key) const {
   std::vector<Source> objects;
   const auto gather = [&](const auto& self, const Source& value) -> void {
-    if (!value.IsArray()) return value.Unroll(objects);
+    if (!value.IsArray()) {
+      value.Unroll(objects);
+      return;
+    }
     for (const Source& item : value.Items()) self(self, item);
   };
   if (const auto member = Find(key)) gather(gather, *member);

@@ -139,21 +139,27 @@ class Reader {
   void ReadRecord(RecordType type) {
     switch (type) {
       case RecordType::MemberPrimitiveTyped:
-        return Place(in_.Primitive(in_.Byte<PrimitiveType>()));
+        Place(in_.Primitive(in_.Byte<PrimitiveType>()));
+        return;
       case RecordType::MemberReference:
-        return Place(Refer(in_.Int()));
+        Place(Refer(in_.Int()));
+        return;
       case RecordType::ObjectNull:
-        return PlaceNulls(1);
+        PlaceNulls(1);
+        return;
       case RecordType::ObjectNullMultiple256:
-        return PlaceNulls(in_.Byte());
+        PlaceNulls(in_.Byte());
+        return;
       case RecordType::ObjectNullMultiple:
-        return PlaceNulls(in_.Count());
+        PlaceNulls(in_.Count());
+        return;
       case RecordType::BinaryLibrary:
         in_.Int();
         in_.Text();
         return;
       default:
-        return ReadObject(type, Define(in_.Int()));
+        ReadObject(type, Define(in_.Int()));
+        return;
     }
   }
 

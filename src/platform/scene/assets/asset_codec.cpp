@@ -130,7 +130,10 @@ class Codec {
   void MoveKind(std::uint8_t kind, AssetData& data) {
     Require(kIndex < std::variant_size_v<AssetData>);
     if constexpr (kIndex < std::variant_size_v<AssetData>) {
-      if (kind != kIndex) return MoveKind<kIndex + 1>(kind, data);
+      if (kind != kIndex) {
+        MoveKind<kIndex + 1>(kind, data);
+        return;
+      }
       Move(reading_ ? data.emplace<kIndex>() : std::get<kIndex>(data));
     }
   }
@@ -159,7 +162,10 @@ class Codec {
 
   void MoveBytes(void* place, std::size_t size) {
     auto* bytes = static_cast<std::uint8_t*>(place);
-    if (!reading_) return void(output.insert(output.end(), bytes, bytes + size));
+    if (!reading_) {
+      output.insert(output.end(), bytes, bytes + size);
+      return;
+    }
     Require(size <= input_.size());
     std::copy_n(input_.begin(), size, bytes);
     input_ = input_.subspan(size);

@@ -25,13 +25,17 @@ Vec4 Sample(const ClipTrack& track, float time, std::size_t& cursor) {
 void Apply(TrackKind kind, const Vec4& value, SceneObject& object) {
   switch (kind) {
     case TrackKind::Position:
-      return object.SetLocalPosition(value);
+      object.SetLocalPosition(value);
+      return;
     case TrackKind::Rotation:
-      return object.SetLocalRotation(Euler(value));
+      object.SetLocalRotation(Euler(value));
+      return;
     case TrackKind::Scale:
-      return object.SetLocalScale(value);
+      object.SetLocalScale(value);
+      return;
     case TrackKind::Active:
-      return object.SetActive(value.x != 0);
+      object.SetActive(value.x != 0);
+      return;
     case TrackKind::Tint:
     case TrackKind::Alpha:
       break;
