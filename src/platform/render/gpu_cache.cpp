@@ -1,5 +1,6 @@
 #include "platform/render/gpu_cache.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -15,6 +16,8 @@ namespace {
 constexpr std::int64_t kFramesKept = 300;
 // Half a megabyte of the widest atlas.
 constexpr int kRowsPerUpload = 64;
+// The least height of OpenGL's copy of the glyph atlas.
+constexpr int kFewestGlyphRows = 64;
 
 // Textures go up through a unit that no draw uses.
 void BindForUpload(GLuint texture, bool repeats) {
@@ -119,26 +122,36 @@ GLuint GpuCache::Get(const Texture& texture) {
   return entry.copy;
 }
 
-GLuint GpuCache::Get(const GlyphAtlas& atlas) {
+GpuGlyphs GpuCache::Get(const GlyphAtlas& atlas) {
   const std::uint64_t uploaded = std::exchange(glyphs_.revision, atlas.Revision());
-  if (uploaded == atlas.Revision()) return glyphs_.copy;
+  if (uploaded == atlas.Revision()) return Glyphs();
   BindForUpload(glyphs_.copy, false);
   if (uploaded == 0) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight, 0, GL_RED,
-                 GL_UNSIGNED_BYTE, nullptr);
     // Coverage then reads as white multiplied by its alpha, like any other picture.
     for (const GLenum channel :
          {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   }
-  // Only the rows that glyphs have reached: no quad samples below them, so the rest of OpenGL's
-  // copy is never written and takes no memory.
+  // A driver may fill the whole of a texture when it is made, so this one is made no taller than
+  // the rows that glyphs have reached. Its height stays a power of two: scaling the coordinates by
+  // the ratio of the heights is then exact, and every sample falls where it would in the whole
+  // atlas. No quad samples below those rows.
+  if (glyphRows_ < atlas.Rows()) {
+    glyphRows_ = std::max(glyphRows_, kFewestGlyphRows);
+    while (glyphRows_ < atlas.Rows()) glyphRows_ *= 2;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, glyphRows_, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, nullptr);
+  }
   if (atlas.Rows() > 0) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kWidth, atlas.Rows(), GL_RED,
                     GL_UNSIGNED_BYTE, atlas.Pixels().data());
   }
-  return glyphs_.copy;
+  return Glyphs();
+}
+
+GpuGlyphs GpuCache::Glyphs() const {
+  return {glyphs_.copy, Vec2(1, static_cast<float>(GlyphAtlas::kHeight) / glyphRows_)};
 }
 
 void GpuCache::EndFrame() {

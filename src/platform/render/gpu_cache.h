@@ -42,6 +42,13 @@ class GpuMesh {
   std::size_t indexCount_ = 0;
 };
 
+// OpenGL's copy of the glyph atlas, which holds only as many of its rows as glyphs have reached
+// (a power of two of them). Its texture coordinates are the atlas's times `uvScale`.
+struct GpuGlyphs {
+  GLuint texture = 0;
+  Vec2 uvScale{1};
+};
+
 // OpenGL's copies of meshes and textures. One is made when it is first drawn, and dropped when it
 // has not been drawn for a while.
 class GpuCache {
@@ -49,11 +56,13 @@ class GpuCache {
   const GpuMesh& Get(const Mesh& mesh);
   // Its colours are multiplied by their alpha, so that filtering leaves no dark fringes.
   GLuint Get(const Texture& texture);
-  GLuint Get(const GlyphAtlas& atlas);
+  GpuGlyphs Get(const GlyphAtlas& atlas);
 
   void EndFrame();
 
  private:
+  GpuGlyphs Glyphs() const;
+
   template <class T>
   struct Entry {
     T copy;
@@ -65,6 +74,7 @@ class GpuCache {
   std::unordered_map<std::uint64_t, Entry<GpuMesh>> meshes_;
   std::unordered_map<std::uint64_t, Entry<GlTexture>> textures_;
   Entry<GlTexture> glyphs_;
+  int glyphRows_ = 0;
   std::int64_t frame_ = 0;
 };
 

@@ -91,7 +91,11 @@ class Renderer::Passes {
   void DrawEntry(const TriangleBatch& batch, const Viewpoint& flat) {
     Look look{.blend = Blend::Alpha, .grey = batch.grey, .depthTest = false};
     if (batch.ink == Ink::Picture) look.texture = cache_.Get(*batch.texture);
-    if (batch.ink == Ink::Glyphs) look.texture = cache_.Get(Runtime::Get<Font>().Atlas());
+    if (batch.ink == Ink::Glyphs) {
+      const GpuGlyphs glyphs = cache_.Get(Runtime::Get<Font>().Atlas());
+      look.texture = glyphs.texture;
+      look.uvScale = glyphs.uvScale;
+    }
     shading_.Apply(flat, look);
     triangles_.Draw(batch.firstIndex, batch.indexCount);
   }

@@ -7,6 +7,8 @@
 #include "platform/scene/drawing/texture.h"
 #include "platform/scene/motion/clip_player.h"
 #include "platform/scene/scene.h"
+#include "platform/widgets/font.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/picture_loader.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/ui_root.h"
@@ -138,6 +140,39 @@ TEST_F(Rendering, PictureShowsEveryBandOfItsRowsOrNothingWhenDamaged) {
   TallPicture::Show(cut);
   EXPECT_THAT(PixelAt(31, 90), Shows(kBlue));
   EXPECT_EQ(errors.Take("is damaged"), 1);
+}
+
+TEST_F(Rendering, TextLooksTheSameAfterTheGlyphAtlasGrowsBeneathIt) {
+  const auto addLabel = [](Vec2 position, Vec2 size) -> Label& {
+    Label& label = Widget::Make<Label>();
+    label.SetPosition(position);
+    label.SetSize(size);
+    label.SetTextColor(Color(1));
+    UiRoot::Inst().AddChild(label);
+    return label;
+  };
+  constexpr int kTextRows = 40;
+  const auto textRows = [](const Bitmap& screen) {
+    return Bytes(screen.pixels.begin(), screen.pixels.begin() + 4 * screen.width * kTextRows);
+  };
+  Label& hit = addLabel({0, 0}, {64, kTextRows});
+  hit.SetText("Hit");
+  const Bytes before = textRows(Screenshot::Take());
+  // The background has no red: it shows only where the white letters are.
+  int lettered = 0;
+  for (std::size_t red = 0; red < before.size(); red += 4) lettered += before[red] > 128;
+  EXPECT_GT(lettered, 20);
+
+  // Letters of many sizes take the atlas's glyphs down past several heights of OpenGL's copy.
+  Label& filler = addLabel({0, 48}, {64, 48});
+  for (float size = 30; size <= 90; size += 15) {
+    filler.SetStyle({.fontSize = size, .shrink = false});
+    filler.SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ" + std::to_string(size));
+    Screenshot::Take();
+  }
+  EXPECT_GT(Runtime::Get<Font>().Atlas().Rows(), 256);
+  filler.Dispose();
+  EXPECT_EQ(textRows(Screenshot::Take()), before);
 }
 
 }  // namespace
