@@ -7,7 +7,6 @@
 
 #include "platform/core/engine_log.h"
 #include "platform/scene/drawing/mesh.h"
-#include "platform/scene/drawing/texture.h"
 #include "platform/widgets/glyph_atlas.h"
 
 namespace sweetspot {
@@ -37,18 +36,25 @@ void Premultiply(Bytes& pixels) {
   }
 }
 
-// A band at a time, so that a large picture never lies whole in memory beside OpenGL's copy.
-// False when the picture turns out to be damaged part of the way down.
-bool Upload(ImageRows rows) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rows.Width(), rows.Height(), 0, GL_RGBA,
+// The rows in `span`, a band at a time, so that a large picture never lies whole in memory beside
+// OpenGL's copy. False when the picture turns out to be damaged part of the way down.
+bool Upload(ImageRows rows, RowSpan span) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rows.Width(), span.last - span.first, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
   while (rows.RowsLeft() > 0) {
-    const int firstRow = rows.Height() - rows.RowsLeft();
+    const int bandTop = rows.Height() - rows.RowsLeft();
+    if (bandTop >= span.last) break;
     std::optional<Bitmap> band = rows.Next(kRowsPerUpload);
     if (!band) return false;
-    Premultiply(band->pixels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band->width, band->height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, band->pixels.data());
+    const int first = std::max(bandTop, span.first);
+    const int last = std::min(bandTop + band->height, span.last);
+    if (first >= last) continue;
+    const std::size_t rowBytes = std::size_t{4} * band->width;
+    Bytes kept(band->pixels.begin() + (first - bandTop) * rowBytes,
+               band->pixels.begin() + (last - bandTop) * rowBytes);
+    Premultiply(kept);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first - span.first, band->width, last - first, GL_RGBA,
+                    GL_UNSIGNED_BYTE, kept.data());
   }
   return true;
 }
@@ -108,21 +114,34 @@ const GpuMesh& GpuCache::Get(const Mesh& mesh) {
   return entry.copy;
 }
 
-GLuint GpuCache::Get(const Texture& texture) {
-  Entry<GlTexture>& entry = textures_[texture.Id()];
+GpuPicture GpuCache::Get(const Texture& texture, RowSpan rows) {
+  Entry<PictureCopy>& entry = textures_[texture.Id()];
   entry.lastUse = frame_;
-  if (std::exchange(entry.revision, 1) == 1) return entry.copy;
-
-  BindForUpload(entry.copy, texture.Repeats());
-  if (!Upload(texture.Rows())) {
-    EngineLog::Error("The picture " + texture.name + " is damaged");
-    const Bitmap clear{1, 1, Bytes(4)};
-    Upload(ImageRows::Over(clear));
+  const int height = texture.Height();
+  RowSpan& held = entry.copy.rows;
+  rows = texture.Repeats() ? RowSpan{0, height}
+                           : RowSpan{std::max(rows.first, 0), std::min(rows.last, height)};
+  const bool holds = entry.revision == 1 && held.first <= rows.first && rows.last <= held.last;
+  if (!holds && rows.first < rows.last) {
+    // A driver may fill the whole of a texture when it is made, so the copy holds only the rows
+    // that are drawn. Those that come into use later make a taller one.
+    held = entry.revision == 1
+               ? RowSpan{std::min(held.first, rows.first), std::max(held.last, rows.last)}
+               : rows;
+    entry.revision = 1;
+    BindForUpload(entry.copy.texture, texture.Repeats());
+    if (!Upload(texture.Rows(), held)) {
+      EngineLog::Error("The picture " + texture.name + " is damaged");
+      const Bitmap clear{1, 1, Bytes(4)};
+      Upload(ImageRows::Over(clear), {0, 1});
+      held = {0, height};
+    }
   }
-  return entry.copy;
+  const float heldRows = static_cast<float>(std::max(held.last - held.first, 1));
+  return {entry.copy.texture, Vec2(1, height / heldRows), Vec2(0, -held.first / heldRows)};
 }
 
-GpuGlyphs GpuCache::Get(const GlyphAtlas& atlas) {
+GpuPicture GpuCache::Get(const GlyphAtlas& atlas) {
   const std::uint64_t uploaded = std::exchange(glyphs_.revision, atlas.Revision());
   if (uploaded == atlas.Revision()) return Glyphs();
   BindForUpload(glyphs_.copy, false);
@@ -150,7 +169,7 @@ GpuGlyphs GpuCache::Get(const GlyphAtlas& atlas) {
   return Glyphs();
 }
 
-GpuGlyphs GpuCache::Glyphs() const {
+GpuPicture GpuCache::Glyphs() const {
   return {glyphs_.copy, Vec2(1, static_cast<float>(GlyphAtlas::kHeight) / glyphRows_)};
 }
 

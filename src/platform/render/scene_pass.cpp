@@ -140,7 +140,7 @@ void ScenePass::DrawText(const Text3D& text) {
       text.text, {.fontSize = kTextPixels, .alignment = alignment, .shrink = false}, Vec2(0));
   Font& font = Runtime::Get<Font>();
   const std::vector<GlyphQuad> quads = font.Quads(layout, 1);
-  const GpuGlyphs glyphs = cache_.Get(font.Atlas());
+  const GpuPicture glyphs = cache_.Get(font.Atlas());
   BatchWith(
       {.tint = tint_, .texture = glyphs.texture, .uvScale = glyphs.uvScale, .blend = Blend::Alpha});
 

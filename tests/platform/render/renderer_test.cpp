@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/widgets/font.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/painter.h"
 #include "platform/widgets/picture_loader.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/ui_root.h"
@@ -140,6 +141,62 @@ TEST_F(Rendering, PictureShowsEveryBandOfItsRowsOrNothingWhenDamaged) {
   TallPicture::Show(cut);
   EXPECT_THAT(PixelAt(31, 90), Shows(kBlue));
   EXPECT_EQ(errors.Take("is damaged"), 1);
+}
+
+// Some rows of a picture, stretched over the widget.
+class Strip : public Widget {
+ public:
+  static Strip& Show(std::shared_ptr<const Texture> texture, float top, float bottom, Vec2 size) {
+    auto& self = Widget::Make<Strip>();
+    self.cutout_ = {.texture = std::move(texture), .uv = {{0, top}, {1, bottom}}, .size = size};
+    self.SetSize(size);
+    UiRoot::Inst().AddChild(self);
+    return self;
+  }
+
+ protected:
+  void Paint(const Painter& painter) const override {
+    painter.DrawCutout(cutout_, {{0, 0}, Size()});
+  }
+
+ private:
+  Cutout cutout_;
+};
+
+TEST_F(Rendering, PictureRowsGoUpAsTheyAreDrawnAndLookAsIfAllWereThere) {
+  // Four bands of 64 rows: red, green, white, yellow.
+  const Color bands[] = {kRed, kGreen, Color(1), Color(1, 1, 0, 1)};
+  Bitmap picture{4, 256, {}};
+  for (int row = 0; row < picture.height; ++row) {
+    const glm::u8vec4 color(bands[row / 64] * 255.0f);
+    for (int column = 0; column < picture.width; ++column) {
+      picture.pixels.insert(picture.pixels.end(), {color.r, color.g, color.b, color.a});
+    }
+  }
+  const auto texture = std::make_shared<const Texture>(
+      TextureData{.width = picture.width, .height = picture.height, .image = EncodePng(picture)});
+  const Vec2 screen(64, 96);
+
+  // Magnified across the edge of red and green, so that the filter mixes rows.
+  Strip& edge = Strip::Show(texture, 0.2f, 0.3f, screen);
+  const Bitmap fromSomeRows = Screenshot::Take();
+  EXPECT_THAT(PixelAt(32, 2), Shows(kRed));
+  EXPECT_THAT(PixelAt(32, 93), Shows(kGreen));
+  const Color mixed = PixelAt(32, 48);
+  EXPECT_GT(std::min(mixed.r, mixed.g), 0.2f);
+  EXPECT_THAT(mixed, Shows(Color(mixed.r, 1 - mixed.r, 0, 1)));
+
+  // Rows far below come into use, and then all of them for a frame.
+  edge.Dispose();
+  Strip& yellow = Strip::Show(texture, 0.8f, 0.9f, screen);
+  EXPECT_THAT(PixelAt(32, 48), Shows(bands[3]));
+  Strip& whole = Strip::Show(texture, 0, 1, {1, 1});
+  EXPECT_THAT(PixelAt(32, 48), Shows(bands[3]));
+  yellow.Dispose();
+  whole.Dispose();
+
+  Strip::Show(texture, 0.2f, 0.3f, screen);
+  EXPECT_EQ(Screenshot::Take().pixels, fromSomeRows.pixels);
 }
 
 TEST_F(Rendering, TextLooksTheSameAfterTheGlyphAtlasGrowsBeneathIt) {
