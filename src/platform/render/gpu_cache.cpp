@@ -28,7 +28,7 @@ void BindForUpload(GLuint texture, bool repeats) {
   }
 }
 
-void Premultiply(Bytes& pixels) {
+void Premultiply(std::span<std::uint8_t> pixels) {
   for (std::size_t i = 0; i < pixels.size(); i += 4) {
     for (std::size_t channel = i; channel < i + 3; ++channel) {
       pixels[channel] = (pixels[channel] * pixels[i + 3] + 127) / 255;
@@ -50,8 +50,8 @@ bool Upload(ImageRows rows, RowSpan span) {
     const int last = std::min(bandTop + band->height, span.last);
     if (first >= last) continue;
     const std::size_t rowBytes = std::size_t{4} * band->width;
-    Bytes kept(band->pixels.begin() + (first - bandTop) * rowBytes,
-               band->pixels.begin() + (last - bandTop) * rowBytes);
+    const std::span kept =
+        std::span(band->pixels).subspan((first - bandTop) * rowBytes, (last - first) * rowBytes);
     Premultiply(kept);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first - span.first, band->width, last - first, GL_RGBA,
                     GL_UNSIGNED_BYTE, kept.data());
