@@ -130,12 +130,16 @@ GpuPicture GpuCache::Get(const Texture& texture, RowSpan rows) {
                : rows;
     entry.revision = 1;
     BindForUpload(entry.copy.texture, texture.Repeats());
-    if (!Upload(texture.Rows(), held)) {
+    ImageRows source = texture.Rows();
+    // What cannot be decoded comes as a clear pixel, which then stands for every row.
+    bool standIn = source.Height() != height;
+    if (!Upload(std::move(source), standIn ? RowSpan{0, 1} : held)) {
       EngineLog::Error("The picture " + texture.name + " is damaged");
       const Bitmap clear{1, 1, Bytes(4)};
       Upload(ImageRows::Over(clear), {0, 1});
-      held = {0, height};
+      standIn = true;
     }
+    if (standIn) held = {0, height};
   }
   const float heldRows = static_cast<float>(std::max(held.last - held.first, 1));
   return {entry.copy.texture, Vec2(1, height / heldRows), Vec2(0, -held.first / heldRows)};

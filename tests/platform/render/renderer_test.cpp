@@ -138,9 +138,14 @@ TEST_F(Rendering, PictureShowsEveryBandOfItsRowsOrNothingWhenDamaged) {
 
   Bytes cut = EncodePng(TallPicture::Picture());
   cut.resize(cut.size() - 20);
-  TallPicture::Show(cut);
+  TallPicture& damaged = TallPicture::Show(cut);
   EXPECT_THAT(PixelAt(31, 90), Shows(kBlue));
   EXPECT_EQ(errors.Take("is damaged"), 1);
+  damaged.Dispose();
+
+  TallPicture::Show(Bytes{1, 2, 3});
+  EXPECT_THAT(PixelAt(31, 10), Shows(kBlue));
+  EXPECT_GE(errors.Take("cannot be decoded"), 1);
 }
 
 // Some rows of a picture, stretched over the widget.
