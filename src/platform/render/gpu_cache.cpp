@@ -1,12 +1,12 @@
 #include "platform/render/gpu_cache.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "platform/core/engine_log.h"
 #include "platform/scene/drawing/mesh.h"
-#include "platform/scene/drawing/texture.h"
 #include "platform/widgets/glyph_atlas.h"
 
 namespace sweetspot {
@@ -15,6 +15,8 @@ namespace {
 constexpr std::int64_t kFramesKept = 300;
 // Half a megabyte of the widest atlas.
 constexpr int kRowsPerUpload = 64;
+// The least height of OpenGL's copy of the glyph atlas.
+constexpr int kFewestGlyphRows = 64;
 
 // Textures go up through a unit that no draw uses.
 void BindForUpload(GLuint texture, bool repeats) {
@@ -26,7 +28,7 @@ void BindForUpload(GLuint texture, bool repeats) {
   }
 }
 
-void Premultiply(Bytes& pixels) {
+void Premultiply(std::span<std::uint8_t> pixels) {
   for (std::size_t i = 0; i < pixels.size(); i += 4) {
     for (std::size_t channel = i; channel < i + 3; ++channel) {
       pixels[channel] = (pixels[channel] * pixels[i + 3] + 127) / 255;
@@ -34,18 +36,25 @@ void Premultiply(Bytes& pixels) {
   }
 }
 
-// A band at a time, so that a large picture never lies whole in memory beside OpenGL's copy.
-// False when the picture turns out to be damaged part of the way down.
-bool Upload(ImageRows rows) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rows.Width(), rows.Height(), 0, GL_RGBA,
+// The rows in `span`, a band at a time, so that a large picture never lies whole in memory beside
+// OpenGL's copy. False when the picture turns out to be damaged part of the way down.
+bool Upload(ImageRows rows, RowSpan span) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rows.Width(), span.last - span.first, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
   while (rows.RowsLeft() > 0) {
-    const int firstRow = rows.Height() - rows.RowsLeft();
+    const int bandTop = rows.Height() - rows.RowsLeft();
+    if (bandTop >= span.last) break;
     std::optional<Bitmap> band = rows.Next(kRowsPerUpload);
     if (!band) return false;
-    Premultiply(band->pixels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band->width, band->height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, band->pixels.data());
+    const int first = std::max(bandTop, span.first);
+    const int last = std::min(bandTop + band->height, span.last);
+    if (first >= last) continue;
+    const std::size_t rowBytes = std::size_t{4} * band->width;
+    const std::span kept =
+        std::span(band->pixels).subspan((first - bandTop) * rowBytes, (last - first) * rowBytes);
+    Premultiply(kept);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first - span.first, band->width, last - first, GL_RGBA,
+                    GL_UNSIGNED_BYTE, kept.data());
   }
   return true;
 }
@@ -105,40 +114,67 @@ const GpuMesh& GpuCache::Get(const Mesh& mesh) {
   return entry.copy;
 }
 
-GLuint GpuCache::Get(const Texture& texture) {
-  Entry<GlTexture>& entry = textures_[texture.Id()];
+GpuPicture GpuCache::Get(const Texture& texture, RowSpan rows) {
+  Entry<PictureCopy>& entry = textures_[texture.Id()];
   entry.lastUse = frame_;
-  if (std::exchange(entry.revision, 1) == 1) return entry.copy;
-
-  BindForUpload(entry.copy, texture.Repeats());
-  if (!Upload(texture.Rows())) {
-    EngineLog::Error("The picture " + texture.name + " is damaged");
-    const Bitmap clear{1, 1, Bytes(4)};
-    Upload(ImageRows::Over(clear));
+  const int height = texture.Height();
+  RowSpan& held = entry.copy.rows;
+  rows = texture.Repeats() ? RowSpan{0, height}
+                           : RowSpan{std::max(rows.first, 0), std::min(rows.last, height)};
+  const bool holds = entry.revision == 1 && held.first <= rows.first && rows.last <= held.last;
+  if (!holds && rows.first < rows.last) {
+    // A driver may fill the whole of a texture when it is made, so the copy holds only the rows
+    // that are drawn. Those that come into use later make a taller one.
+    held = entry.revision == 1
+               ? RowSpan{std::min(held.first, rows.first), std::max(held.last, rows.last)}
+               : rows;
+    entry.revision = 1;
+    BindForUpload(entry.copy.texture, texture.Repeats());
+    ImageRows source = texture.Rows();
+    // What cannot be decoded comes as a clear pixel, which then stands for every row.
+    bool standIn = source.Height() != height;
+    if (!Upload(std::move(source), standIn ? RowSpan{0, 1} : held)) {
+      EngineLog::Error("The picture " + texture.name + " is damaged");
+      const Bitmap clear{1, 1, Bytes(4)};
+      Upload(ImageRows::Over(clear), {0, 1});
+      standIn = true;
+    }
+    if (standIn) held = {0, height};
   }
-  return entry.copy;
+  const float heldRows = static_cast<float>(std::max(held.last - held.first, 1));
+  return {entry.copy.texture, Vec2(1, height / heldRows), Vec2(0, -held.first / heldRows)};
 }
 
-GLuint GpuCache::Get(const GlyphAtlas& atlas) {
+GpuPicture GpuCache::Get(const GlyphAtlas& atlas) {
   const std::uint64_t uploaded = std::exchange(glyphs_.revision, atlas.Revision());
-  if (uploaded == atlas.Revision()) return glyphs_.copy;
+  if (uploaded == atlas.Revision()) return Glyphs();
   BindForUpload(glyphs_.copy, false);
   if (uploaded == 0) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight, 0, GL_RED,
-                 GL_UNSIGNED_BYTE, nullptr);
     // Coverage then reads as white multiplied by its alpha, like any other picture.
     for (const GLenum channel :
          {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   }
-  // Only the rows that glyphs have reached: no quad samples below them, so the rest of OpenGL's
-  // copy is never written and takes no memory.
+  // A driver may fill the whole of a texture when it is made, so this one is made no taller than
+  // the rows that glyphs have reached. Its height stays a power of two: scaling the coordinates by
+  // the ratio of the heights is then exact, and every sample falls where it would in the whole
+  // atlas. No quad samples below those rows.
+  if (glyphRows_ < atlas.Rows()) {
+    glyphRows_ = std::max(glyphRows_, kFewestGlyphRows);
+    while (glyphRows_ < atlas.Rows()) glyphRows_ *= 2;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, glyphRows_, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, nullptr);
+  }
   if (atlas.Rows() > 0) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kWidth, atlas.Rows(), GL_RED,
                     GL_UNSIGNED_BYTE, atlas.Pixels().data());
   }
-  return glyphs_.copy;
+  return Glyphs();
+}
+
+GpuPicture GpuCache::Glyphs() const {
+  return {glyphs_.copy, Vec2(1, static_cast<float>(GlyphAtlas::kHeight) / glyphRows_)};
 }
 
 void GpuCache::EndFrame() {

@@ -1,8 +1,11 @@
 #include "platform/render/renderer.h"
 
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/render/scene_pass.h"
 #include "platform/scene/drawing/camera.h"
@@ -70,6 +73,7 @@ class Renderer::Passes {
       vertices_.push_back({Vec3(vertex.position, 0), kUp, PackColor(vertex.color), vertex.uv});
     }
     triangles_.Fill(vertices_, list_.indices);
+    FindRowsInUse();
 
     // The list counts y downwards.
     const float depth = 2 * std::max(screen.x, screen.y);
@@ -88,10 +92,40 @@ class Renderer::Passes {
     }
   }
 
+  // The rows that the frame's pictures sample, so that each copy grows at most once a frame.
+  void FindRowsInUse() {
+    rowsInUse_.clear();
+    for (const auto& entry : list_.entries) {
+      const auto* batch = std::get_if<TriangleBatch>(&entry);
+      if (!batch || batch->ink != Ink::Picture) continue;
+      float top = 1, bottom = 0;
+      for (std::uint32_t i = batch->firstIndex; i < batch->firstIndex + batch->indexCount; ++i) {
+        const float v = list_.vertices[list_.indices[i]].uv.y;
+        top = std::min(top, v);
+        bottom = std::max(bottom, v);
+      }
+      // A linear filter reads the row on either side of a sample; one more on each side is left
+      // for rounding.
+      const float height = static_cast<float>(batch->texture->Height());
+      const RowSpan rows{static_cast<int>(std::floor(top * height - 0.5f)) - 2,
+                         static_cast<int>(std::floor(bottom * height - 0.5f)) + 3};
+      auto [it, added] = rowsInUse_.try_emplace(batch->texture, rows);
+      if (!added)
+        it->second = {std::min(it->second.first, rows.first), std::max(it->second.last, rows.last)};
+    }
+  }
+
   void DrawEntry(const TriangleBatch& batch, const Viewpoint& flat) {
     Look look{.blend = Blend::Alpha, .grey = batch.grey, .depthTest = false};
-    if (batch.ink == Ink::Picture) look.texture = cache_.Get(*batch.texture);
-    if (batch.ink == Ink::Glyphs) look.texture = cache_.Get(Runtime::Get<Font>().Atlas());
+    std::optional<GpuPicture> picture;
+    if (batch.ink == Ink::Picture)
+      picture = cache_.Get(*batch.texture, rowsInUse_.at(batch.texture));
+    if (batch.ink == Ink::Glyphs) picture = cache_.Get(Runtime::Get<Font>().Atlas());
+    if (picture) {
+      look.texture = picture->texture;
+      look.uvScale = picture->uvScale;
+      look.uvOffset = picture->uvOffset;
+    }
     shading_.Apply(flat, look);
     triangles_.Draw(batch.firstIndex, batch.indexCount);
   }
@@ -109,6 +143,7 @@ class Renderer::Passes {
   Shading shading_;
   ScenePass scenePass_{cache_, shading_};
   DrawList list_;
+  std::unordered_map<const Texture*, RowSpan> rowsInUse_;
   std::vector<GpuVertex> vertices_;
   GpuMesh triangles_;
 };

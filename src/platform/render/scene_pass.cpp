@@ -140,7 +140,9 @@ void ScenePass::DrawText(const Text3D& text) {
       text.text, {.fontSize = kTextPixels, .alignment = alignment, .shrink = false}, Vec2(0));
   Font& font = Runtime::Get<Font>();
   const std::vector<GlyphQuad> quads = font.Quads(layout, 1);
-  BatchWith({.tint = tint_, .texture = cache_.Get(font.Atlas()), .blend = Blend::Alpha});
+  const GpuPicture glyphs = cache_.Get(font.Atlas());
+  BatchWith(
+      {.tint = tint_, .texture = glyphs.texture, .uvScale = glyphs.uvScale, .blend = Blend::Alpha});
 
   const Mat4& world = text.Object().WorldMatrix();
   const Vec3 right = world[0] * (text.size / kTextPixels);

@@ -28,6 +28,7 @@ uniform vec4 vectors[9];
 #define fogColor vectors[5].rgb
 #define fogCurve vectors[6]
 #define uvOffset vectors[7].xy
+#define uvScale vectors[7].zw
 #define lightmapScaleOffset vectors[8]
 
 out vec4 multiplied;
@@ -49,7 +50,7 @@ void main() {
 #if !ADDS_COLOR
   multiplied.rgb += added * surface.a;
 #endif
-  pictureUv = uv + uvOffset;
+  pictureUv = uv * uvScale + uvOffset;
   lightmapUv = uv * lightmapScaleOffset.xy + lightmapScaleOffset.zw;
 }
 )glsl";
@@ -137,7 +138,7 @@ void Shading::Apply(const Viewpoint& viewpoint, const Look& look, const Mat4& mo
       Vec4(light.sunDirection, 0),
       additive ? Color(0) : viewpoint.fog.color,
       FogCurve(viewpoint.fog, foggy),
-      Vec4(look.uvOffset, 0, 0),
+      Vec4(look.uvOffset, look.uvScale),
       look.lightmapScaleOffset,
   };
   glUseProgram(variant.program);

@@ -19,6 +19,8 @@ struct Look {
   GLuint texture = 0;
   GLuint lightmap = 0;
   Vec2 uvOffset{0};
+  // Multiplies the coordinates before the offset is added.
+  Vec2 uvScale{1};
   Vec4 lightmapScaleOffset{1, 1, 0, 0};
   Blend blend = Blend::Opaque;
   bool lit = false;

@@ -7,6 +7,9 @@
 #include "platform/scene/drawing/texture.h"
 #include "platform/scene/motion/clip_player.h"
 #include "platform/scene/scene.h"
+#include "platform/widgets/font.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/painter.h"
 #include "platform/widgets/picture_loader.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/ui_root.h"
@@ -135,9 +138,103 @@ TEST_F(Rendering, PictureShowsEveryBandOfItsRowsOrNothingWhenDamaged) {
 
   Bytes cut = EncodePng(TallPicture::Picture());
   cut.resize(cut.size() - 20);
-  TallPicture::Show(cut);
+  TallPicture& damaged = TallPicture::Show(cut);
   EXPECT_THAT(PixelAt(31, 90), Shows(kBlue));
   EXPECT_EQ(errors.Take("is damaged"), 1);
+  damaged.Dispose();
+
+  TallPicture::Show(Bytes{1, 2, 3});
+  EXPECT_THAT(PixelAt(31, 10), Shows(kBlue));
+  EXPECT_GE(errors.Take("cannot be decoded"), 1);
+}
+
+// Some rows of a picture, stretched over the widget.
+class Strip : public Widget {
+ public:
+  static Strip& Show(std::shared_ptr<const Texture> texture, float top, float bottom, Vec2 size) {
+    auto& self = Widget::Make<Strip>();
+    self.cutout_ = {.texture = std::move(texture), .uv = {{0, top}, {1, bottom}}, .size = size};
+    self.SetSize(size);
+    UiRoot::Inst().AddChild(self);
+    return self;
+  }
+
+ protected:
+  void Paint(const Painter& painter) const override {
+    painter.DrawCutout(cutout_, {{0, 0}, Size()});
+  }
+
+ private:
+  Cutout cutout_;
+};
+
+TEST_F(Rendering, PictureRowsGoUpAsTheyAreDrawnAndLookAsIfAllWereThere) {
+  // Four bands of 64 rows: red, green, white, yellow.
+  const Color bands[] = {kRed, kGreen, Color(1), Color(1, 1, 0, 1)};
+  Bitmap picture{4, 256, {}};
+  for (int row = 0; row < picture.height; ++row) {
+    const glm::u8vec4 color(bands[row / 64] * 255.0f);
+    for (int column = 0; column < picture.width; ++column) {
+      picture.pixels.insert(picture.pixels.end(), {color.r, color.g, color.b, color.a});
+    }
+  }
+  const auto texture = std::make_shared<const Texture>(
+      TextureData{.width = picture.width, .height = picture.height, .image = EncodePng(picture)});
+  const Vec2 screen(64, 96);
+
+  // Magnified across the edge of red and green, so that the filter mixes rows.
+  Strip& edge = Strip::Show(texture, 0.2f, 0.3f, screen);
+  const Bitmap fromSomeRows = Screenshot::Take();
+  EXPECT_THAT(PixelAt(32, 2), Shows(kRed));
+  EXPECT_THAT(PixelAt(32, 93), Shows(kGreen));
+  const Color mixed = PixelAt(32, 48);
+  EXPECT_GT(std::min(mixed.r, mixed.g), 0.2f);
+  EXPECT_THAT(mixed, Shows(Color(mixed.r, 1 - mixed.r, 0, 1)));
+
+  // Rows far below come into use, and then all of them for a frame.
+  edge.Dispose();
+  Strip& yellow = Strip::Show(texture, 0.8f, 0.9f, screen);
+  EXPECT_THAT(PixelAt(32, 48), Shows(bands[3]));
+  Strip& whole = Strip::Show(texture, 0, 1, {1, 1});
+  EXPECT_THAT(PixelAt(32, 48), Shows(bands[3]));
+  yellow.Dispose();
+  whole.Dispose();
+
+  Strip::Show(texture, 0.2f, 0.3f, screen);
+  EXPECT_EQ(Screenshot::Take().pixels, fromSomeRows.pixels);
+}
+
+TEST_F(Rendering, TextLooksTheSameAfterTheGlyphAtlasGrowsBeneathIt) {
+  const auto addLabel = [](Vec2 position, Vec2 size) -> Label& {
+    Label& label = Widget::Make<Label>();
+    label.SetPosition(position);
+    label.SetSize(size);
+    label.SetTextColor(Color(1));
+    UiRoot::Inst().AddChild(label);
+    return label;
+  };
+  constexpr int kTextRows = 40;
+  const auto textRows = [](const Bitmap& screen) {
+    return Bytes(screen.pixels.begin(), screen.pixels.begin() + 4 * screen.width * kTextRows);
+  };
+  Label& hit = addLabel({0, 0}, {64, kTextRows});
+  hit.SetText("Hit");
+  const Bytes before = textRows(Screenshot::Take());
+  // The background has no red: it shows only where the white letters are.
+  int lettered = 0;
+  for (std::size_t red = 0; red < before.size(); red += 4) lettered += before[red] > 128;
+  EXPECT_GT(lettered, 20);
+
+  // Letters of many sizes take the atlas's glyphs down past several heights of OpenGL's copy.
+  Label& filler = addLabel({0, 48}, {64, 48});
+  for (float size = 30; size <= 90; size += 15) {
+    filler.SetStyle({.fontSize = size, .shrink = false});
+    filler.SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ" + std::to_string(size));
+    Screenshot::Take();
+  }
+  EXPECT_GT(Runtime::Get<Font>().Atlas().Rows(), 256);
+  filler.Dispose();
+  EXPECT_EQ(textRows(Screenshot::Take()), before);
 }
 
 }  // namespace
