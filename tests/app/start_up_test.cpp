@@ -106,8 +106,7 @@ TEST(WholeRun, SameSeedAndTapsGiveTheSameGame) {
 TEST(WholeRun, PackageWithoutALoadingScreenQuitsWithAFailure) {
   LoggedErrors errors;
   const TempFolder folder;
-  std::filesystem::copy(PackageFolder(), folder / "package",
-                        std::filesystem::copy_options::recursive);
+  CopyPackage(folder / "package");
   std::filesystem::remove(folder / "package/assets/Bundles/Android/fui/loading_fui.bytes.bytes");
   Driver game({.dataFolder = folder / "data", .packageFolder = folder / "package"});
   game.Step(20);

@@ -68,7 +68,7 @@ void SetCell(const fs::path& file, int line, int column, const std::string& text
 
 class ProgramStart : public testing::Test {
  protected:
-  ProgramStart() { fs::copy(PackageFolder(), package, fs::copy_options::recursive); }
+  ProgramStart() { CopyPackage(package); }
 
   Outcome Run(std::vector<std::string> arguments) {
     return RunGame(std::move(arguments), folder / "errors.txt");
