@@ -25,6 +25,14 @@ std::string PathOf(const TableSource& source, std::string_view name) {
   return fmt::format("{0}/{1}", source.tableFolder, name);
 }
 
+// The reader's faults begin with the file's own name, "ball.k, line 3, …", which the fault's path
+// already gives.
+std::string WithoutName(std::string_view problem, std::string_view name) {
+  const std::string prefix = fmt::format("{0}, ", name);
+  if (problem.starts_with(prefix)) problem.remove_prefix(prefix.size());
+  return std::string(problem);
+}
+
 // The cells of one row, each named by a reference to the row's member.
 template <class Row>
 class Cells {
@@ -212,7 +220,7 @@ void Load(SettingsTable& table, const TableSource& source) {
   try {
     table.LoadFromString(text);
   } catch (const std::exception& error) {
-    throw TableFault(path, "", error.what());
+    throw TableFault(path, "", WithoutName(error.what(), table.FileName()));
   }
   if (table.Count() == 0) throw TableFault(path, "", "the table has no rows");
   if (file.columnNames != table.ColumnNames()) {
@@ -233,7 +241,7 @@ TableFile ReadTableFile(const std::string& path, std::string_view name, std::str
   try {
     file = TableFile::Parse(text, std::string(name));
   } catch (const std::runtime_error& error) {
-    throw TableFault(path, "", error.what());
+    throw TableFault(path, "", WithoutName(error.what(), name));
   }
   const std::size_t width = file.columnNames.size();
   for (const TableRow& row : file.rows) {

@@ -96,7 +96,7 @@ TEST_F(ProgramStart, ADamagedTableStopsTheGameBeforeTheSave) {
     std::function<void(const fs::path& tables)> damage;
   };
   const Case cases[] = {
-      {"scene.k: scene.k, line 3, column 5 (target): \"many\" is not an integer",
+      {"scene.k: line 3, column 5 (target): \"many\" is not an integer",
        [](const fs::path& tables) { SetCell(tables / "scene.k", 3, 5, "many"); }},
       {"role.k: there is no such file",
        [](const fs::path& tables) { fs::remove(tables / "role.k"); }},
