@@ -215,10 +215,9 @@ class Checks {
 
 void Load(SettingsTable& table, const TableSource& source) {
   const std::string path = PathOf(source, table.FileName());
-  const std::string text = source.read(table.FileName());
-  const TableFile file = ReadTableFile(path, table.FileName(), text);
+  const TableFile file = ReadTableFile(path, table.FileName(), source.read(table.FileName()));
   try {
-    table.LoadFromString(text);
+    table.LoadFromFile(file);
   } catch (const std::exception& error) {
     throw TableFault(path, "", WithoutName(error.what(), table.FileName()));
   }

@@ -40,8 +40,10 @@ void SettingsTable::LoadOnce() {
 }
 
 void SettingsTable::LoadFromString(std::string_view text) {
-  Load(TableFile::Parse(text, fileName_), RepeatedId::Throws);
+  LoadFromFile(TableFile::Parse(text, fileName_));
 }
+
+void SettingsTable::LoadFromFile(const TableFile& file) { Load(file, RepeatedId::Throws); }
 
 void SettingsTable::ReloadAll() { LoadFile(RepeatedId::Updates); }
 

@@ -23,6 +23,8 @@ class SettingsTable : public IReloadableSettings {
   void LoadOnce();
   // The same from the given text in place of the file, for tools and tests.
   void LoadFromString(std::string_view text);
+  // The same from a file already read.
+  void LoadFromFile(const TableFile& file);
   void ReloadAll() override;
   void ReloadAllWithString(std::string_view text);
 
