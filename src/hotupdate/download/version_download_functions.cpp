@@ -74,8 +74,8 @@ Routine OnWorker(Ref<EDownloadResult> ret, Work work) {
 
 // Real time, which a short outage of the server takes whatever the frame rate.
 Routine Pause(std::chrono::milliseconds pause) {
-  const auto until = std::chrono::steady_clock::now() + pause;
-  while (std::chrono::steady_clock::now() < until) co_await NextFrame();
+  const Clock::time_point until = Clock::now() + pause;
+  while (Clock::now() < until) co_await NextFrame();
 }
 
 using Attempt = std::function<Routine(Ref<EDownloadResult>, Clock::time_point until)>;
@@ -207,10 +207,11 @@ Routine DoDownload_BS_MT(Ref<EDownloadResult> ret, std::string url, std::string 
       [=, source = SourceFor(url, md5, maxBytes, until, deadline)](std::stop_token stop) mutable {
         source.stop = std::move(stop);
         source.length = AnnouncedLength(source);
-        Transfers::PartialFile file(path, Transfers::MaxLength(source));
+        const std::int64_t cap = Transfers::MaxLength(source);
+        Transfers::PartialFile file(path, cap);
         if (source.length == 0) return NotExists;
         // What lies past the cap can never become the file.
-        if (file.Length() > Transfers::MaxLength(source)) file.Clear();
+        if (file.Length() > cap) file.Clear();
         Transfers::FetchRest(source, file, [&](ByteView block) {
           file.Append(block);
           if (onProgress) onProgress(file.Length());
