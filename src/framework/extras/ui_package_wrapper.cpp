@@ -22,7 +22,7 @@ Routine UIPackageWrapper::Load(std::string name, std::function<void(bool)> onCom
   if (!descriptor) co_return onComplete(false);
 
   const auto files = [atlas, descriptor](const std::string&, const std::string& extension) {
-    return extension == ".bytes" ? PackageFile(descriptor->bytes) : PackageFile(atlas);
+    return extension == ".bytes" ? PackageFile(descriptor->Content()) : PackageFile(atlas);
   };
   onComplete(WidgetFactory::Inst().AddPackage("fui/main", files).IsReadable());
 }

@@ -22,7 +22,8 @@ const BundleManifest& Manifest() {
   const std::string path = MapFileName(VarnelResourceModule::BundlesPathRelative() +
                                        std::string(VarnelResourceModule::BuildPlatformName));
   const auto file = HotBytesLoader::Load(path, LoaderMode::Sync);
-  const auto bundle = file->IsSuccess() ? Bundle::FromMemory(file->ResultObject()->bytes) : nullptr;
+  const auto bundle =
+      file->IsSuccess() ? Bundle::FromMemory(file->ResultObject()->Content()) : nullptr;
   if (bundle) manifest = bundle->Load<BundleManifest>("AssetBundleManifest");
   Debuger::Assert(manifest, "No bundle manifest in {0}", path);
   return *manifest;
@@ -92,7 +93,7 @@ void AssetBundleLoader::OnFileRead() {
     OnFinish(nullptr);
     return;
   }
-  auto bundle = VarnelAssetBundleParser::Inst().Parse(relativeResourceUrl_, file->bytes);
+  auto bundle = VarnelAssetBundleParser::Inst().Parse(relativeResourceUrl_, file->Content());
   if (!bundle) Log::Error("[AssetBundleLoader]Not a bundle: {0}", relativeResourceUrl_);
   OnFinish(std::move(bundle));
 }

@@ -31,7 +31,7 @@ void HotBytesLoader::Init() {
 
 void HotBytesLoader::OnRequestFinished() {
   if (wwwLoader_->IsSuccess()) {
-    FinishWith(wwwLoader_->ResultObject()->Content());
+    OnFinish(std::make_shared<DataAsset>(wwwLoader_->ResultObject()->SharedContent()));
     return;
   }
   Log::Error("[HotBytesLoader]Error Load WWW: {0}", Url());

@@ -61,7 +61,7 @@ void ResLoadMsgFUI::Fail() {
 PackageFile ResLoadMsgFUI::FileFor(const std::string& name, const std::string& extension) const {
   if (extension == ".bytes") {
     const auto* data = dynamic_cast<DataAsset*>(descriptorLoader_->ResultObject().get());
-    return data ? PackageFile(data->bytes) : PackageFile();
+    return data ? PackageFile(data->Content()) : PackageFile();
   }
   LogW::Info("~~~~~~~~~~~~~~~ url is:{0}, extension:{1}", name, extension);
   const auto atlas = atlasLoaders_.find(name);

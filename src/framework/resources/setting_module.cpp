@@ -22,7 +22,7 @@ Bytes SettingModule::DefaultLoadSetting(const std::string& path) {
   const auto loader = HotBytesLoader::Load(MapFileName(SettingFolderName() + "/" + path),
                                            LoaderMode::Sync, LoaderSharing::ForceNew);
   Debuger::Assert(!loader->IsError(), "Cannot read {0}", loader->Url());
-  Bytes bytes = loader->ResultObject()->bytes;
+  Bytes bytes = loader->ResultObject()->Content();
   BytesUtils::Decrypt(bytes);
   return bytes;
 }

@@ -63,8 +63,9 @@ Bytes Files::Read(const std::string& path, std::size_t maxBytes) {
     return std::length_error(fmt::format("{} is larger than {} bytes", path, maxBytes));
   };
   Bytes content;
-  if (maxBytes < std::numeric_limits<std::size_t>::max()) {
-    const std::uintmax_t size = std::filesystem::file_size(path);
+  // Read into room of the file's size, so that a large file is not copied as the buffer grows.
+  std::error_code noSize;
+  if (const std::uintmax_t size = std::filesystem::file_size(path, noSize); !noSize) {
     if (size > maxBytes) throw TooLarge();
     content.reserve(size);
   }

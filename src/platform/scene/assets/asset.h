@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,10 +22,16 @@ class Asset {
 // A text or any other bytes.
 class DataAsset final : public Asset {
  public:
-  explicit DataAsset(Bytes content) : bytes(std::move(content)) {}
-  std::string_view Text() const { return AsText(bytes); }
+  explicit DataAsset(Bytes content)
+      : DataAsset(std::make_shared<const Bytes>(std::move(content))) {}
+  // Shares bytes that another holds too, such as the request that fetched them.
+  explicit DataAsset(std::shared_ptr<const Bytes> content) : content_(std::move(content)) {}
 
-  Bytes bytes;
+  const Bytes& Content() const { return *content_; }
+  std::string_view Text() const { return AsText(*content_); }
+
+ private:
+  std::shared_ptr<const Bytes> content_;
 };
 
 // Names an asset of a bundle. No bundle means the one that holds the reference; no name, no asset.

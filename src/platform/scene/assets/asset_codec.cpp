@@ -123,6 +123,7 @@ class Codec {
     std::apply([this](auto&... lists) { (Move(lists), ...); },
                std::tie(mesh.positions, mesh.normals, colors, mesh.uv, mesh.indices));
     mesh.colors.clear();
+    mesh.colors.reserve(colors.size());
     for (const std::uint32_t color : colors) mesh.colors.push_back(glm::unpackUnorm4x8(color));
   }
 

@@ -34,7 +34,7 @@ Bytes ReadLocal(std::string_view url) {
 struct WebRequest::Transfer {
   void Run(const std::function<Bytes()>& fetch) {
     try {
-      content = fetch();
+      content = std::make_shared<const Bytes>(fetch());
     } catch (const std::exception& exception) {
       error = exception.what();
     }
@@ -57,7 +57,7 @@ struct WebRequest::Transfer {
   }
 
   // The worker's own until it is done.
-  Bytes content;
+  std::shared_ptr<const Bytes> content;
   std::string error;
   std::atomic<float> progress = 0;
   std::atomic<bool> done = false;
@@ -86,9 +86,11 @@ const std::string& WebRequest::Error() const {
   return IsDone() ? transfer_->error : none;
 }
 
-const Bytes& WebRequest::Content() const {
-  static const Bytes none;
-  return IsDone() ? transfer_->content : none;
+const Bytes& WebRequest::Content() const { return *SharedContent(); }
+
+std::shared_ptr<const Bytes> WebRequest::SharedContent() const {
+  static const auto none = std::make_shared<const Bytes>();
+  return IsDone() && transfer_->content ? transfer_->content : none;
 }
 
 std::shared_ptr<Texture> WebRequest::ToTexture() const {

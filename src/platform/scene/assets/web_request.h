@@ -24,6 +24,8 @@ class WebRequest {
   // Both are empty until it is done; the error stays empty when it went well.
   const std::string& Error() const;
   const Bytes& Content() const;
+  // The same bytes, for a holder that may outlive the request.
+  std::shared_ptr<const Bytes> SharedContent() const;
   // The content as a picture; null when it is none.
   std::shared_ptr<Texture> ToTexture() const;
 
