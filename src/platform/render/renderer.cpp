@@ -4,7 +4,9 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
+#include <limits>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "platform/render/scene_pass.h"
@@ -72,8 +74,8 @@ class Renderer::Passes {
     for (const UiVertex& vertex : list_.vertices) {
       vertices_.push_back({Vec3(vertex.position, 0), kUp, PackColor(vertex.color), vertex.uv});
     }
+    CopyPicturesInUse();
     triangles_.Fill(vertices_, list_.indices);
-    FindRowsInUse();
 
     // The list counts y downwards.
     const float depth = 2 * std::max(screen.x, screen.y);
@@ -92,39 +94,54 @@ class Renderer::Passes {
     }
   }
 
-  // The rows that the frame's pictures sample, so that each copy grows at most once a frame.
-  void FindRowsInUse() {
-    rowsInUse_.clear();
+  // Each picture's copy holds the texels that the frame's triangles sample, so that it grows at
+  // most once a frame; their texture coordinates are moved to where those texels lie in it.
+  void CopyPicturesInUse() {
+    drawnTexels_.clear();
+    ForEachPictureTriangle(
+        [&](const Texture& texture, const std::uint32_t*, const TexelRect& drawn) {
+          drawnTexels_[&texture].push_back(drawn);
+        });
+    copies_.clear();
+    for (const auto& [texture, drawn] : drawnTexels_)
+      copies_[texture] = &cache_.Get(*texture, drawn);
+    ForEachPictureTriangle(
+        [&](const Texture& texture, const std::uint32_t* corners, const TexelRect& drawn) {
+          for (const std::uint32_t corner : std::span(corners, 3)) {
+            vertices_[corner].uv = copies_.at(&texture)->Map(list_.vertices[corner].uv, drawn);
+          }
+        });
+  }
+
+  // With the texels that a linear filter reads for the triangle, and one more on each side for
+  // rounding. Pictures in an atlas lie further apart, so that their texels stay apart.
+  template <class Visit>
+  void ForEachPictureTriangle(const Visit& visit) const {
     for (const auto& entry : list_.entries) {
       const auto* batch = std::get_if<TriangleBatch>(&entry);
       if (!batch || batch->ink != Ink::Picture) continue;
-      float top = 1, bottom = 0;
-      for (std::uint32_t i = batch->firstIndex; i < batch->firstIndex + batch->indexCount; ++i) {
-        const float v = list_.vertices[list_.indices[i]].uv.y;
-        top = std::min(top, v);
-        bottom = std::max(bottom, v);
+      const Vec2 size(batch->texture->Width(), batch->texture->Height());
+      const std::uint32_t* corners = &list_.indices[batch->firstIndex];
+      for (std::uint32_t i = 0; i < batch->indexCount; i += 3, corners += 3) {
+        Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+        for (const std::uint32_t corner : std::span(corners, 3)) {
+          least = glm::min(least, list_.vertices[corner].uv);
+          most = glm::max(most, list_.vertices[corner].uv);
+        }
+        const TexelRect drawn{glm::ivec2(glm::floor(least * size - 0.5f)) - 1,
+                              glm::ivec2(glm::floor(most * size - 0.5f)) + 3};
+        visit(*batch->texture, corners, drawn);
       }
-      // A linear filter reads the row on either side of a sample; one more on each side is left
-      // for rounding.
-      const float height = static_cast<float>(batch->texture->Height());
-      const RowSpan rows{static_cast<int>(std::floor(top * height - 0.5f)) - 2,
-                         static_cast<int>(std::floor(bottom * height - 0.5f)) + 3};
-      auto [it, added] = rowsInUse_.try_emplace(batch->texture, rows);
-      if (!added)
-        it->second = {std::min(it->second.first, rows.first), std::max(it->second.last, rows.last)};
     }
   }
 
   void DrawEntry(const TriangleBatch& batch, const Viewpoint& flat) {
     Look look{.blend = Blend::Alpha, .grey = batch.grey, .depthTest = false};
-    std::optional<GpuPicture> picture;
-    if (batch.ink == Ink::Picture)
-      picture = cache_.Get(*batch.texture, rowsInUse_.at(batch.texture));
-    if (batch.ink == Ink::Glyphs) picture = cache_.Get(Runtime::Get<Font>().Atlas());
-    if (picture) {
-      look.texture = picture->texture;
-      look.uvScale = picture->uvScale;
-      look.uvOffset = picture->uvOffset;
+    if (batch.ink == Ink::Picture) look.texture = copies_.at(batch.texture)->Texture();
+    if (batch.ink == Ink::Glyphs) {
+      const GpuPicture glyphs = cache_.Get(Runtime::Get<Font>().Atlas());
+      look.texture = glyphs.texture;
+      look.uvScale = glyphs.uvScale;
     }
     shading_.Apply(flat, look);
     triangles_.Draw(batch.firstIndex, batch.indexCount);
@@ -143,7 +160,8 @@ class Renderer::Passes {
   Shading shading_;
   ScenePass scenePass_{cache_, shading_};
   DrawList list_;
-  std::unordered_map<const Texture*, RowSpan> rowsInUse_;
+  std::unordered_map<const Texture*, std::vector<TexelRect>> drawnTexels_;
+  std::unordered_map<const Texture*, const PictureCopy*> copies_;
   std::vector<GpuVertex> vertices_;
   GpuMesh triangles_;
 };

@@ -148,12 +148,15 @@ TEST_F(Rendering, PictureShowsEveryBandOfItsRowsOrNothingWhenDamaged) {
   EXPECT_GE(errors.Take("cannot be decoded"), 1);
 }
 
-// Some rows of a picture, stretched over the widget.
+// Part of a picture, stretched over the widget.
 class Strip : public Widget {
  public:
   static Strip& Show(std::shared_ptr<const Texture> texture, float top, float bottom, Vec2 size) {
+    return Show(std::move(texture), Rect{{0, top}, {1, bottom}}, size);
+  }
+  static Strip& Show(std::shared_ptr<const Texture> texture, const Rect& uv, Vec2 size) {
     auto& self = Widget::Make<Strip>();
-    self.cutout_ = {.texture = std::move(texture), .uv = {{0, top}, {1, bottom}}, .size = size};
+    self.cutout_ = {.texture = std::move(texture), .uv = uv, .size = size};
     self.SetSize(size);
     UiRoot::Inst().AddChild(self);
     return self;
@@ -202,6 +205,42 @@ TEST_F(Rendering, PictureRowsGoUpAsTheyAreDrawnAndLookAsIfAllWereThere) {
 
   Strip::Show(texture, 0.2f, 0.3f, screen);
   EXPECT_EQ(Screenshot::Take().pixels, fromSomeRows.pixels);
+}
+
+TEST_F(Rendering, PicturePartsApartGoUpAsTheyAreDrawnAndLookAsIfAllWereThere) {
+  // Four squares of 16 pixels in a row: red, green, white, yellow.
+  const Color squares[] = {kRed, kGreen, Color(1), Color(1, 1, 0, 1)};
+  Bitmap picture{64, 16, {}};
+  for (int row = 0; row < picture.height; ++row) {
+    for (int column = 0; column < picture.width; ++column) {
+      const glm::u8vec4 color(squares[column / 16] * 255.0f);
+      picture.pixels.insert(picture.pixels.end(), {color.r, color.g, color.b, color.a});
+    }
+  }
+  const auto texture = std::make_shared<const Texture>(
+      TextureData{.width = picture.width, .height = picture.height, .image = EncodePng(picture)});
+  const Vec2 screen(64, 96);
+  const Rect red{{0, 0}, {0.25f, 1}};
+
+  // Magnified, so that the filter mixes the red square with the edge of the picture and with green.
+  Strip& left = Strip::Show(texture, red, screen);
+  const Bitmap fromOnePart = Screenshot::Take();
+  EXPECT_THAT(PixelAt(1, 48), Shows(kRed));
+  const Color mixed = PixelAt(63, 48);
+  EXPECT_GT(mixed.g, 0.2f);
+  EXPECT_THAT(mixed, Shows(Color(1 - mixed.g, mixed.g, 0, 1)));
+
+  // A part far off comes into use, beside the one that is there, and then the whole picture.
+  left.Dispose();
+  Strip& yellow = Strip::Show(texture, Rect{{0.8f, 0.2f}, {0.9f, 0.8f}}, screen);
+  EXPECT_THAT(PixelAt(32, 48), Shows(squares[3]));
+  Strip& whole = Strip::Show(texture, Rect{{0, 0}, {1, 1}}, {1, 1});
+  EXPECT_THAT(PixelAt(32, 48), Shows(squares[3]));
+  yellow.Dispose();
+  whole.Dispose();
+
+  Strip::Show(texture, red, screen);
+  EXPECT_EQ(Screenshot::Take().pixels, fromOnePart.pixels);
 }
 
 TEST_F(Rendering, TextLooksTheSameAfterTheGlyphAtlasGrowsBeneathIt) {
