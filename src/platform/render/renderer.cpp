@@ -5,7 +5,6 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 #include <limits>
-#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -97,40 +96,39 @@ class Renderer::Passes {
   // Each picture's copy holds the texels that the frame's triangles sample, so that it grows at
   // most once a frame; their texture coordinates are moved to where those texels lie in it.
   void CopyPicturesInUse() {
+    FindPictureTriangles();
     drawnTexels_.clear();
-    ForEachPictureTriangle(
-        [&](const Texture& texture, const std::uint32_t*, const TexelRect& drawn) {
-          drawnTexels_[&texture].push_back(drawn);
-        });
+    for (const PictureTriangle& triangle : pictureTriangles_) {
+      drawnTexels_[triangle.texture].push_back(triangle.drawn);
+    }
     copies_.clear();
     for (const auto& [texture, drawn] : drawnTexels_)
       copies_[texture] = &cache_.Get(*texture, drawn);
-    ForEachPictureTriangle(
-        [&](const Texture& texture, const std::uint32_t* corners, const TexelRect& drawn) {
-          for (const std::uint32_t corner : std::span(corners, 3)) {
-            vertices_[corner].uv = copies_.at(&texture)->Map(list_.vertices[corner].uv, drawn);
-          }
-        });
+    for (const auto& [texture, corners, drawn] : pictureTriangles_) {
+      for (const std::uint32_t corner : corners) {
+        vertices_[corner].uv = copies_.at(texture)->Map(list_.vertices[corner].uv, drawn);
+      }
+    }
   }
 
-  // With the texels that a linear filter reads for the triangle, and one more on each side for
+  // With the texels that a linear filter reads for each triangle, and one more on each side for
   // rounding. Pictures in an atlas lie further apart, so that their texels stay apart.
-  template <class Visit>
-  void ForEachPictureTriangle(const Visit& visit) const {
+  void FindPictureTriangles() {
+    pictureTriangles_.clear();
     for (const auto& entry : list_.entries) {
       const auto* batch = std::get_if<TriangleBatch>(&entry);
       if (!batch || batch->ink != Ink::Picture) continue;
       const Vec2 size(batch->texture->Width(), batch->texture->Height());
-      const std::uint32_t* corners = &list_.indices[batch->firstIndex];
-      for (std::uint32_t i = 0; i < batch->indexCount; i += 3, corners += 3) {
+      for (std::uint32_t i = 0; i < batch->indexCount; i += 3) {
+        const std::span<const std::uint32_t, 3> corners(&list_.indices[batch->firstIndex + i], 3);
         Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
-        for (const std::uint32_t corner : std::span(corners, 3)) {
+        for (const std::uint32_t corner : corners) {
           least = glm::min(least, list_.vertices[corner].uv);
           most = glm::max(most, list_.vertices[corner].uv);
         }
         const TexelRect drawn{glm::ivec2(glm::floor(least * size - 0.5f)) - 1,
                               glm::ivec2(glm::floor(most * size - 0.5f)) + 3};
-        visit(*batch->texture, corners, drawn);
+        pictureTriangles_.push_back({batch->texture, corners, drawn});
       }
     }
   }
@@ -159,7 +157,14 @@ class Renderer::Passes {
   GpuCache cache_;
   Shading shading_;
   ScenePass scenePass_{cache_, shading_};
+  struct PictureTriangle {
+    const Texture* texture;
+    std::span<const std::uint32_t, 3> corners;
+    TexelRect drawn;
+  };
+
   DrawList list_;
+  std::vector<PictureTriangle> pictureTriangles_;
   std::unordered_map<const Texture*, std::vector<TexelRect>> drawnTexels_;
   std::unordered_map<const Texture*, const PictureCopy*> copies_;
   std::vector<GpuVertex> vertices_;
