@@ -230,7 +230,7 @@ const PictureCopy& GpuCache::Get(const Texture& texture, std::span<const TexelRe
   BindForUpload(copy.texture_, texture.Repeats());
   ImageRows source = texture.Rows();
   // What cannot be decoded comes as a clear pixel, which then stands for every texel.
-  bool standIn = source.Height() != pictureSize.y;
+  const bool standIn = source.Height() != pictureSize.y;
   if (standIn || !Upload(std::move(source), copy.parts_, copy.size_)) {
     if (!standIn) EngineLog::Error("The picture " + texture.name + " is damaged");
     const Bitmap clear{1, 1, Bytes(4)};
