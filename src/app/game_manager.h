@@ -13,6 +13,7 @@ class GameManager final : public SingletonBOState<GameManager, TypeStateGame>,
                           public IModuleInitable {
  public:
   Routine Init() override;
+  std::string_view FullTypeName() const override { return "GameManager"; }
 
   // As in any state machine, but the entry is logged before it runs.
   void SwitchState(TypeStateGame type, const std::any& param = {});

@@ -22,6 +22,7 @@ class LuaModule final : public Singleton<LuaModule>, public IModuleInitable {
   static LuaModule& Instance() { return Inst(); }
 
   Routine Init() override;
+  std::string_view FullTypeName() const override { return "Tolvane.LuaModule"; }
   bool IsInited() const { return isInited_; }
   void DelayInit() { CallScript("Init"); }
 

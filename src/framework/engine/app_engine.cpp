@@ -5,7 +5,6 @@
 #include "framework/util/varnel_tool.h"
 #include "platform/core/clock.h"
 #include "platform/core/runtime.h"
-#include "platform/core/type_name.h"
 #include "platform/device/device.h"
 #include "platform/scene/assets/bundle.h"
 #include "platform/scene/scene_object.h"
@@ -113,7 +112,7 @@ Routine AppEngine::InitModule(IModuleInitable& module) {
   co_await module.Init();
   if (!IsDebugBuild()) co_return;
   const std::int64_t memory = VarnelTool::MemoryInUse();
-  Log::Info("Init Module: #{0}# Time:{1}, DiffMem:{2}, NowMem:{3}", TypeName(typeid(module)),
+  Log::Info("Init Module: #{0}# Time:{1}, DiffMem:{2}, NowMem:{3}", module.FullTypeName(),
             Clock::Time() - startTime, memory - startMemory, memory);
 }
 

@@ -24,6 +24,8 @@ class IModuleInitable {
  public:
   virtual Routine Init() = 0;
   virtual double InitProgress() const { return 0; }
+  // The type's full name, namespace and all, as the start-up log gives it.
+  virtual std::string_view FullTypeName() const = 0;
 
  protected:
   ~IModuleInitable() = default;

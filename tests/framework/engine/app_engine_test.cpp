@@ -38,6 +38,7 @@ TEST_F(Engine, ModulesStartInOrderEachAfterTheOneBefore) {
   struct Module final : IModuleInitable {
     Module(Engine& owner, int frames) : test(owner), wait(frames) {}
     Routine Init() override { return test.Work("module", wait); }
+    std::string_view FullTypeName() const override { return "Tests.Module"; }
     Engine& test;
     int wait;
   } slow(*this, 2), quick(*this, 0);
@@ -108,13 +109,14 @@ class EngineBuild : protected TestFolders,
 TEST_P(EngineBuild, OnlyADebugBuildShowsItsFrameRateAndLogsItsStartUp) {
   struct Module final : IModuleInitable {
     Routine Init() override { co_return; }
+    std::string_view FullTypeName() const override { return "Tests.Module"; }
   } module;
   AppEngine::New(SceneObject::Create(), {&module});
   Step(2);
   const int debug = GetParam();
   EXPECT_EQ(AppEngine::IsDebugBuild(), GetParam());
   EXPECT_EQ(Logged("Graphics: none"), debug);
-  EXPECT_EQ(Logged("Init Module: #"), debug);
+  EXPECT_EQ(Logged("Init Module: #Tests.Module# Time:"), debug);
   EXPECT_EQ(static_cast<bool>(UiRoot::Inst().FindChild<Container>("__FPSCanvas__")), GetParam());
 }
 
