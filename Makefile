@@ -12,12 +12,10 @@ else
 	$(BIN)/sweetspot $(ARGS)
 endif
 
-build: packages
-	cmake --preset release
+build: build/release/build.ninja
 	cmake --build --preset release
 
-test: build check
-	cmake --preset sanitize
+test: build check build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	ctest --preset sanitize --parallel $$(nproc)
 	$(BIN)/sweetspot --headless --frames 300 --data-dir build/smoke --screenshot build/smoke/lobby.png
@@ -53,6 +51,13 @@ format: packages
 
 packages:
 	@tools/scripts/install_packages.sh
+
+# A build folder is configured when it is new or the presets have changed. After that its build
+# runs CMake again by itself when a CMakeLists.txt changes. CMake leaves an unchanged build.ninja
+# as it was, hence the touch.
+build/%/build.ninja: CMakePresets.json | packages
+	cmake --preset $*
+	@touch $@
 
 clean:
 	rm -rf build

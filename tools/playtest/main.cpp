@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv) {
   using namespace sweetspot;
+  // A run takes minutes: its report goes out as it is made, into a pipe or a file too.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
 
   Options options{.packageFolder = PackageBesideProgram(), .seed = 1};
   std::string size = "640x960";
@@ -34,7 +37,11 @@ int main(int argc, char** argv) {
   auto* shots = app.add_subcommand("shots", "Takes a picture of every screen");
   shots->add_option("folder", folder, "Where the pictures go")->required();
   shots->add_flag("--first-level", firstLevelOnly, "Only of the first level");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    ParseCommandLine(app, {argv, argv + argc});
+  } catch (const CLI::ParseError& failure) {
+    return app.exit(failure);
+  }
 
   try {
     const TempFolder dataFolder;

@@ -12,7 +12,7 @@ while [ $# -gt 0 ]; do
   case $option in
     --size=* | --seed=* | --package=*) passed+=("$option") ;;
     --size | --seed | --package)
-      [ $# -gt 0 ] || { echo "$option needs a value" >&2; exit 2; }
+      [ $# -gt 0 ] && [[ $1 != --* ]] || { echo "$option needs a value" >&2; exit 2; }
       passed+=("$option" "$1")
       shift
       ;;

@@ -8,6 +8,10 @@
 
 #include "platform/device/device.h"
 
+namespace CLI {
+class App;
+}
+
 namespace sweetspot {
 
 // What a run is asked to be. A Session keeps it as a service of the Runtime.
@@ -28,6 +32,11 @@ struct Options {
   // build, not on the command line.
   bool debugBuild = false;
 };
+
+// Reads a command line, the program's name included, into `parser`. Unlike CLI::App alone, it never
+// takes an option's value from a following argument that begins with "--", and it gives
+// "--name=" to the option as an empty value. Throws a CLI::ParseError for a bad option.
+void ParseCommandLine(CLI::App& parser, std::span<const char* const> arguments);
 
 // Reads a command line, the program's name included. Gives none after writing the help to `help`,
 // and throws a one-line reason for a bad option.

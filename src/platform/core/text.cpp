@@ -60,6 +60,10 @@ std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return Parse<std::int64_t>(text); }
 
+std::optional<std::uint64_t> ParseUint64(std::string_view text) {
+  return Parse<std::uint64_t>(text);
+}
+
 std::optional<double> ParseDouble(std::string_view text) {
   const std::optional<double> value = Parse<double>(text);
   return value && std::isfinite(*value) ? value : std::nullopt;

@@ -21,6 +21,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // it is anything else or out of range.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
+std::optional<std::uint64_t> ParseUint64(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
 }  // namespace sweetspot

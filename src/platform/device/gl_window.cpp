@@ -17,8 +17,9 @@ constexpr int kSamples = 4;
 constexpr int kTitleBarRoom = 48;
 constexpr ScreenSize kSmallestWindow{160, 240};
 
+template <class Error = std::runtime_error>
 [[noreturn]] void ThrowSdlError(const std::string& what) {
-  throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+  throw Error(what + " (" + SDL_GetError() + ")");
 }
 
 // Left to itself SDL would settle for a driver that shows nothing.
@@ -74,7 +75,7 @@ GlWindow::GlWindow(const char* drivers)
     : video_(SDL_INIT_VIDEO, SDL_HINT_VIDEODRIVER, drivers),
       window_(nullptr, SDL_DestroyWindow),
       context_(nullptr, SDL_GL_DeleteContext) {
-  if (!video_.IsRunning()) ThrowSdlError("No display to open a window on");
+  if (!video_.IsRunning()) ThrowSdlError<NoDisplay>("No display to open a window on");
 }
 
 bool GlWindow::TryCreate(const char* title, ScreenSize size, int samples) {

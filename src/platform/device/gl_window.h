@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/device/device.h"
@@ -9,6 +10,12 @@
 struct SDL_Window;
 
 namespace sweetspot {
+
+// What Open throws where there is no display to show a window on.
+class NoDisplay : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // A window with an OpenGL ES 3.0 context. Making one throws a one-line reason when it cannot be
 // had, and makes its context the current one.

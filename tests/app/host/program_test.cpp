@@ -1,9 +1,12 @@
 #include "app/host/program.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,22 +35,30 @@ struct Outcome {
   std::string errors;
 };
 
-// Runs the program itself, as a player would start it.
-Outcome RunGame(std::vector<std::string> arguments, const fs::path& errorFile) {
-  arguments.insert(arguments.begin(), PROGRAM_FILE);
+// Starts `program` as a player would, its standard files set up by `actions`.
+pid_t Spawn(const char* program, std::vector<std::string> arguments,
+            const posix_spawn_file_actions_t& actions) {
+  arguments.insert(arguments.begin(), program);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  pid_t child = 0;
+  const int failure = posix_spawn(&child, program, &actions, nullptr, argv.data(), environ);
+  if (failure != 0) throw std::system_error(failure, std::generic_category(), "posix_spawn");
+  return child;
+}
 
+// Runs the program itself in `folder`.
+Outcome RunGame(std::vector<std::string> arguments, const fs::path& folder,
+                const fs::path& errorFile) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t game = 0;
-  const int failure = posix_spawn(&game, PROGRAM_FILE, &actions, nullptr, argv.data(), environ);
+  const pid_t game = Spawn(PROGRAM_FILE, std::move(arguments), actions);
   posix_spawn_file_actions_destroy(&actions);
-  if (failure != 0) throw std::system_error(failure, std::generic_category(), "posix_spawn");
 
   int status = 0;
   waitpid(game, &status, 0);
@@ -71,7 +82,7 @@ class ProgramStart : public testing::Test {
   ProgramStart() { CopyPackage(package); }
 
   Outcome Run(std::vector<std::string> arguments) {
-    return RunGame(std::move(arguments), folder / "errors.txt");
+    return RunGame(std::move(arguments), folder.Path(), folder / "errors.txt");
   }
   Outcome Play() {
     return Run({"--headless", "--frames", "300", "--package", package, "--data-dir", data});
@@ -132,13 +143,34 @@ TEST_F(ProgramStart, ADamagedTableStopsTheGameBeforeTheSave) {
   }
 }
 
-TEST_F(ProgramStart, AnEmptyFolderNameIsABadOption) {
-  for (const char* option : {"--data-dir", "--package"}) {
-    const Outcome outcome = Run({"--headless", "--frames", "3", option, ""});
+TEST_F(ProgramStart, AnEmptyNameIsABadOptionAndNoOptionIsAName) {
+  const std::vector<std::string> cases[] = {
+      {"--data-dir", ""},
+      {"--package", ""},
+      {"--data-dir=", "--headless"},
+      {"--screenshot=", "--headless"},
+      {"--data-dir", "--headless"},
+  };
+  for (const std::vector<std::string>& bad : cases) {
+    SCOPED_TRACE(bad[0]);
+    std::vector<std::string> arguments = bad;
+    arguments.insert(arguments.end(), {"--frames", "10", "--package", package});
+    const Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.errors, StartsWith(std::string("sweetspot: ") + option + ": "));
+    EXPECT_THAT(outcome.errors,
+                StartsWith("sweetspot: " + bad[0].substr(0, bad[0].find('=')) + ": "));
     EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1);
+    EXPECT_FALSE(fs::exists(folder / "--headless"));
+    EXPECT_FALSE(fs::exists(folder / "bin"));
   }
+}
+
+TEST_F(ProgramStart, WithoutADisplayItPointsToTheHeadlessRun) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  const Outcome outcome = Run({"--frames", "3", "--package", package, "--data-dir", data});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors, StartsWith("sweetspot: No display to open a window on"));
+  EXPECT_THAT(outcome.errors, testing::EndsWith("; --headless runs without one\n"));
 }
 
 TEST_F(ProgramStart, AWindowTellsOfTheFaultToo) {
@@ -148,6 +180,36 @@ TEST_F(ProgramStart, AWindowTellsOfTheFaultToo) {
   const Options options{.dataFolder = data, .packageFolder = package, .frames = 3};
   EXPECT_THAT([&] { RunProgram(options); }, ThrowsWith("scene.k:3:3: curve_fire names 999"));
   EXPECT_FALSE(fs::exists(data));
+}
+
+// A campaign takes minutes; whoever reads its report through a pipe sees each line as it is made.
+TEST(Playtester, ReportsIntoAPipeALineAtATime) {
+  const TempFolder folder;
+  // Its own temporary folder outlives a killed run.
+  setenv("TMPDIR", folder.Path().c_str(), true);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, ends[0]);
+  posix_spawn_file_actions_addclose(&actions, ends[1]);
+  const pid_t playtest =
+      Spawn(PLAYTEST_FILE, {"--package", PackageFolder().string(), "campaign"}, actions);
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[1]);
+
+  FILE* report = fdopen(ends[0], "r");
+  std::string heading;
+  for (int c; (c = std::fgetc(report)) != EOF && c != '\n';) heading += static_cast<char>(c);
+  kill(playtest, SIGKILL);
+  waitpid(playtest, nullptr, 0);
+  std::string rest;
+  for (int c; (c = std::fgetc(report)) != EOF;) rest += static_cast<char>(c);
+  std::fclose(report);
+
+  EXPECT_THAT(heading, StartsWith("level"));
+  EXPECT_THAT(rest, testing::Not(HasSubstr("times real time")));  // it was stopped long before
 }
 
 }  // namespace
