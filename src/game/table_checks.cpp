@@ -20,6 +20,12 @@ constexpr int kLongestFlightInSteps = 2 * 10 * 60;
 constexpr int kWheelSlots = 12;
 constexpr int kFirstRoutePage = 3;
 constexpr int kLastRoutePage = 11;
+// The most gold or energy that one cell may give or ask of the player. The game's own amounts are a
+// few thousand; a few sums of this many stay far from the end of the counts' range.
+constexpr int kLargestAmount = 100'000'000;
+// A route shorter than the step of a ball at the slowest speed is over before the ball is seen to
+// move, and a ball that cannot reach the hit area can never be hit.
+constexpr float kShortestRoute = BallFlight::kDistancePerSpeed;
 
 std::string PathOf(const TableSource& source, std::string_view name) {
   return fmt::format("{0}/{1}", source.tableFolder, name);
@@ -56,6 +62,8 @@ class Cells {
     Require(cell >= min && cell <= max, cell, fmt::format("must be from {0} to {1}", min, max));
   }
   void Positive(const int& cell) const { Require(cell > 0, cell, "must be above 0"); }
+  // Gold or energy that the row gives or asks.
+  void Amount(const int& cell) const { Within(cell, 0, kLargestAmount); }
 
   // With `orNone`, 0 stands for no row.
   template <class Other>
@@ -115,11 +123,15 @@ class Checks {
   }
 
   void Battle() const {
-    Each<BallSetting>([](const auto& row) { row.Within(row->type, 0, 3); });
+    Each<BallSetting>([](const auto& row) {
+      row.Within(row->type, 0, 3);
+      row.Amount(row->param);
+    });
     Each<BatSetting>([](const auto& row) { row.Positive(row->dmg); });
     Each<CarSetting>([](const auto& row) {
       row.Positive(row->time);
       row.Positive(row->hp);
+      row.Amount(row->reward);
     });
     Each<CurvesFireSetting>(CanBeFlown<CurvesFireSetting>);
     Each<CurvesStrikeSetting>(CanBeFlown<CurvesStrikeSetting>);
@@ -140,10 +152,13 @@ class Checks {
       row.NamesRows<RoleSetting>(row->PLAYER_INIT_ROLE);
       row.NamesRows<BatSetting>(row->PLAYER_INIT_BAT);
       row.NamesRows<BallSetting>(row->PLAYER_INIT_BALL);
+      row.Amount(row->PLAYER_INIT_GOLD);
+      row.Amount(row->PLAYER_INIT_CHIP);
     });
     Each<GlobalRemoteSetting>([](const Cells<GlobalRemoteSetting>& row) {
       row.NamesRows<CarSetting>(row->SMASH_CAR_GAP, true);
       row.Positive(row->PLAYER_HEALTH);
+      row.Amount(row->EXTRA_GOLD);
       row.Require(row->ANIM_MISS_SPEED > 0, row->ANIM_MISS_SPEED, "must be above 0");
       row.Require(row->BATTLE_CIRCLE_R2.size() >= row->BATTLE_CIRCLE_R1.size(),
                   row->BATTLE_CIRCLE_R2, "needs an entry for each of BATTLE_CIRCLE_R1");
@@ -161,6 +176,7 @@ class Checks {
     Each<FreeCoinSetting>([](const auto& row) {
       row.Within(row->id, 1, kWheelSlots);
       row.Within(row->weight, 0, 1'000'000);
+      row.Amount(row->gold);
     });
     if (FreeCoinSettings::GetInstance().Count() != kWheelSlots) {
       throw TableFault(PathOf(source_, FreeCoinSetting::kFile), "", "the wheel needs twelve slots");
@@ -182,13 +198,16 @@ class Checks {
       row.Require(row->id == ++place, row->id, "must count up from 1");
       row.Require(row->cfg_id == row->id, row->cfg_id, "must equal the id");
       row.template NamesRows<Model>(row->cfg_id);
-      row.Require(row->price >= 0, row->price, "must not be negative");
+      row.Amount(row->price);
     });
   }
 
   template <class Route>
   static void CanBeFlown(const Cells<Route>& row) {
     row.Require(row->points.size() >= 2, row->points, "needs at least two points");
+    BezierSpline route;
+    route.Reset(row->points);
+    row.Require(route.Length() >= kShortestRoute, row->points, "make a route without length");
     for (const BezierPoint& point : row->points) {
       row.Require(row->speed * point.speed >= 1, row->speed, "falls below 1 along the route");
     }

@@ -1,5 +1,7 @@
 #include "packer/table_checks.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "packer/content_folder.h"
@@ -13,12 +15,21 @@
 namespace sweetspot {
 namespace {
 
+// Two points, from (0, 2, 24) to that far along z, each with its handles on itself.
+std::string StraightRoute(double length) {
+  const auto point = [](double z) {
+    return fmt::format("0,2,{0}:0,0,0,1:1,1,1:0,2,{0}:0,2,{0}", z);
+  };
+  return point(24) + ";" + point(24 + length);
+}
+
 TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
   struct Case {
     const char* file;
     int line;
     int column;
-    const char* cell;
+    std::string cell;
+    // None where the cell is still good.
     const char* fault;
   };
   const Case cases[] = {
@@ -34,6 +45,23 @@ TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
       {"bat_avatar.k", 4, 3, "3", "bat_avatar.k:4:3: cfg_id must equal the id"},
       {"global.k", 3, 6, "1,2,3,4,5,6,7", "CAR_EFF_PERCENT has more entries"},
       {"global_remote.k", 3, 3, "0,9", "SMASH_CAR_GAP names 9"},
+      // What the player is given or asks for stays far from the end of the counts' range.
+      {"car.k", 3, 5, "2000000000", "car.k:3:5: reward must be from 0 to 100000000"},
+      {"car.k", 3, 5, "100000000", nullptr},
+      {"free_coin.k", 3, 3, "100000001", "free_coin.k:3:3: gold must be from 0"},
+      {"ball.k", 11, 4, "1073741824", "ball.k:11:4: param must be from 0"},
+      {"role_avatar.k", 4, 4, "-300", "role_avatar.k:4:4: price must be from 0"},
+      {"bat_avatar.k", 4, 4, "2147483647", "bat_avatar.k:4:4: price must be from 0"},
+      {"global_player.k", 3, 2, "2000000000", "PLAYER_INIT_GOLD must be from 0"},
+      {"global_player.k", 3, 3, "-1", "PLAYER_INIT_CHIP must be from 0"},
+      {"global_remote.k", 3, 4, "2000000000", "global_remote.k:3:4: EXTRA_GOLD must be from 0"},
+      // A ball on a route without length stands where it is fired and is never hit.
+      {"curves_fire.k", 3, 5, StraightRoute(0),
+       "curves_fire.k:3:5: points make a route without length"},
+      {"curves_fire.k", 3, 5, StraightRoute(0.005), "points make a route without length"},
+      {"curves_fire.k", 3, 5, StraightRoute(0.02), nullptr},
+      {"curves_strike.k", 3, 4, StraightRoute(0),
+       "curves_strike.k:3:4: points make a route without length"},
   };
 
   const ContentFolder real(SourceFolder() / "content");
@@ -45,6 +73,7 @@ TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
   CheckTables(real, package);
 
   for (const Case& test : cases) {
+    SCOPED_TRACE(test.cell);
     const TempFolder folder;
     std::filesystem::copy(SourceFolder() / "content/tables", folder / "tables");
     std::ofstream file(folder / "tables" / test.file);
@@ -55,8 +84,12 @@ TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
       for (const std::string& cell : cells) file << cell << (&cell == &cells.back() ? '\n' : '\t');
     }
     file.close();
-    EXPECT_THAT([&] { CheckTables(ContentFolder(folder.Path()), package); },
-                ThrowsWith(test.fault));
+    const auto check = [&] { CheckTables(ContentFolder(folder.Path()), package); };
+    if (test.fault) {
+      EXPECT_THAT(check, ThrowsWith(test.fault));
+    } else {
+      EXPECT_NO_THROW(check());
+    }
   }
 }
 

@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace sweetspot {
-namespace {
-
-constexpr float kDistancePerSpeed = 0.013f;
-
-}  // namespace
 
 BallFlight::BallFlight(std::span<const BezierPoint> points, int speed)
     : initSpeed_(static_cast<float>(speed)), speed_(initSpeed_) {

@@ -9,6 +9,9 @@ namespace sweetspot {
 // A ball's way along a route. It goes by steps and not by time; a ball takes two in every frame.
 class BallFlight {
  public:
+  // How far a step takes a ball at speed 1; a faster one goes as many times as far.
+  static constexpr float kDistancePerSpeed = 0.013f;
+
   // At the start of the route. Throws when there are no points.
   BallFlight(std::span<const BezierPoint> points, int speed);
 

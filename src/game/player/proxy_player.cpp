@@ -22,7 +22,8 @@ VOPlayer CreateNewVOPlayer() {
   LogW::Warning("Init VO Player ------------------------");
   const GlobalPlayerSetting& start = GlobalPlayerSetting::Only();
   VOPlayer player;
-  player.gold.Set(start.PLAYER_INIT_GOLD + GlobalRemoteSetting::EXTRA_GOLD_());
+  player.gold.Set(
+      Saturated(std::int64_t{start.PLAYER_INIT_GOLD} + GlobalRemoteSetting::EXTRA_GOLD_()));
   player.level.Set(1);
   player.energy.Set(start.PLAYER_INIT_CHIP);
   player.sceneCfgId.Set(start.PLAYER_INIT_SCENE);

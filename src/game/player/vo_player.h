@@ -10,17 +10,21 @@
 
 namespace sweetspot {
 
+// A sum or product of ints, worked out in 64 bits, brought back to the nearer end of int's range
+// when it lies beyond: `Saturated(std::int64_t{gold} * 2)`. Whatever feeds a count of the record
+// goes through it, so that no count wraps round.
+constexpr int Saturated(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
 // A count of the record. Adding to it stops at the ends of its range rather than overflowing. Hold
 // it as a Counter to add: the Add of ObservableValue<int> does not stop.
 class Counter : public ObservableValue<int> {
  public:
   using ObservableValue<int>::ObservableValue;
 
-  void Add(int amount) {
-    const std::int64_t sum = std::int64_t{Value()} + amount;
-    Set(static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max())));
-  }
+  void Add(int amount) { Set(Saturated(std::int64_t{Value()} + amount)); }
 };
 
 // All the progress of the player. A `...CfgId` is the id of what is in use, in its settings table,

@@ -144,7 +144,7 @@ void PanelCard::Shuffle() {
 }
 
 void PanelCard::EnableTaps() {
-  ObservableValue<int>& energy = ProxyPlayer::VOPlayer().energy;
+  Counter& energy = ProxyPlayer::VOPlayer().energy;
   for (const auto& card : cards_) {
     card->SetTouchable(true);
     OnClickAsObservable(*card)

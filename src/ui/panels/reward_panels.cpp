@@ -1,5 +1,7 @@
 #include "ui/panels/reward_panels.h"
 
+#include <cstdint>
+
 #include "framework/bus/msg_center.h"
 #include "framework/log_streams.h"
 #include "game/global_helper.h"
@@ -13,7 +15,7 @@ PanelReward::PanelReward(MsgId doubled, MsgId taken) : AbsPopupPanel({.isFullScr
   EarnedVideos(*ui_->b_btn_ads)
       .Pipe(LogW::Traced("On Btn Ads Click"))
       .Subscribe([this, doubled] {
-        gold_ *= 2;
+        gold_ = Saturated(std::int64_t{gold_} * 2);
         CloseWith(doubled);
       })
       .DisposeTo(*this);

@@ -99,7 +99,7 @@ void SkinShelf::ShowCentered() {
 
 void SkinShelf::TryBuy() {
   const Skin& skin = Centered();
-  ObservableValue<int>& gold = ProxyPlayer::VOPlayer().gold;
+  Counter& gold = ProxyPlayer::VOPlayer().gold;
   if (gold.Value() < skin.price) {
     GlobalHelper::Hint("Not Enough Gold~");
     return;

@@ -117,6 +117,13 @@ TEST_F(ProgramStart, ADamagedTableStopsTheGameBeforeTheSave) {
        [](const fs::path& tables) { std::ofstream(tables / "bat.k", std::ios::trunc); }},
       {"car.k:3:2: ab names no model: \"Car/tank\"",
        [](const fs::path& tables) { SetCell(tables / "car.k", 3, 2, "Car/tank"); }},
+      {"car.k:3:5: reward must be from 0 to 100000000",
+       [](const fs::path& tables) { SetCell(tables / "car.k", 3, 5, "2000000000"); }},
+      {"curves_fire.k:3:5: points make a route without length",
+       [](const fs::path& tables) {
+         const std::string still = "0,2,24:0,0,0,1:1,1,1:0,2,24:0,2,24";
+         SetCell(tables / "curves_fire.k", 3, 5, still + ";" + still);
+       }},
   };
   const fs::path saveFile = data / "bin/LocalPlayerSave.bin";
   const std::string save = "a record of the player's own";

@@ -1,3 +1,7 @@
+#include <limits>
+
+#include "game/player/save_format.h"
+#include "platform/io/files.h"
 #include "platform/scene/scene.h"
 #include "support/game_test.h"
 
@@ -9,8 +13,15 @@ using testing::ElementsAre;
 
 class CarStage : public GameTest {
  protected:
-  // Two levels of one ball, each followed by a car that four strikes of the first bat destroy.
   CarStage() {
+    TuneCars();
+    PlayUntil(TypeStateBattle::Car);
+    game.Tap("b_btn_ok_t1");
+    Record().gold.Set(0);
+  }
+
+  // Two levels of one ball, each followed by a car that four strikes of the first bat destroy.
+  static void TuneCars() {
     Tune<GlobalRemoteSetting>().SMASH_CAR_GAP = {1, 1, 0};
     for (const int level : {1, 2}) {
       Tune<SceneSetting>(level).target = 1;
@@ -20,9 +31,6 @@ class CarStage : public GameTest {
     Tune<CarSetting>().hp = 100;
     Tune<CarSetting>().time = 5;
     Tune<BatSetting>().dmg = 30;
-    PlayUntil(TypeStateBattle::Car);
-    game.Tap("b_btn_ok_t1");
-    Record().gold.Set(0);
   }
 
   void Start() {
@@ -69,6 +77,27 @@ TEST_F(CarStage, CarIsDestroyedOnceAndTheSecondStageOfARunPlaysLikeTheFirst) {
   for (const Video video : {Video::ClosedEarly, Video::NotReady, Video::Earned}) WatchVideo(video);
   EXPECT_EQ(Record().gold.Value(), 3 * reward);
   EXPECT_FALSE(IsOpen(TypePanel::PanelRewardCar));
+}
+
+TEST_F(CarStage, ARewardDoubledOverAHoardOfTheMostGoldInTheSaveLeavesItAtTheMost) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  game.Restart();
+  const std::string file = ProxyPlayer::SaveFilePath();
+  VOPlayer edited = SaveFormat::Decode(Files::Read(file));
+  edited.gold.Set(kMost);
+  Files::WriteAtomically(file, SaveFormat::Encode(edited));
+  TuneCars();
+  Tune<CarSetting>().reward = 2'000'000'000;
+
+  PlayUntil(TypeStateBattle::Car);
+  EXPECT_EQ(Record().gold.Value(), kMost);
+  Start();
+  SmashUntilDestroyed();
+  WatchVideo(Video::Earned);
+  EXPECT_EQ(Record().gold.Value(), kMost);
+  game.Restart();
+  game.WaitForLobby();
+  EXPECT_EQ(Record().gold.Value(), kMost);
 }
 
 TEST_F(CarStage, BatBoughtOnTheSpotIsEquippedAndStrikesHarder) {

@@ -65,6 +65,13 @@ TEST_F(Player, StartsFromTheTablesAndIsSavedAtOnce) {
   EXPECT_TRUE(player.isSound.Value() && player.isBattleTutor.Value() && !player.isCarTutor.Value());
 }
 
+TEST_F(Player, StartingGoldAndItsExtraStopAtTheTopOfTheRange) {
+  static_cast<GlobalPlayerSetting&>(*GlobalPlayerSettings::GetInstance().Find(1)).PLAYER_INIT_GOLD =
+      kMost;
+  Record();
+  EXPECT_EQ(Saved().gold.Value(), kMost);
+}
+
 TEST_F(Player, TakesOverTheSaveOfAnotherProgram) {
   Write(file, ForeignSave());
   Record();
