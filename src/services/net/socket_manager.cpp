@@ -82,9 +82,19 @@ bool SocketManager::HandleSocket(SocketData socketData) {
   if (socketData.status == SocketStatus::Connecting &&
       (recMsgs_.size() >= bounds_.frames ||
        size > bounds_.bytes - std::min(queuedBytes_, bounds_.bytes))) {
-    const auto [frames, bytes] = std::pair(recMsgs_.size(), queuedBytes_);
+    // Every message that waits came from the peer being cut off, as Connect empties the queue.
+    // Dropping them lets the game hear of the cut at its next step instead of dispatching the
+    // flood first; a status still waiting keeps its place.
+    std::size_t bytes = 0;
+    const std::size_t frames = std::erase_if(recMsgs_, [&bytes](const SocketData& item) {
+      if (item.status != SocketStatus::Connecting) return false;
+      bytes += item.data.size();
+      return true;
+    });
+    queuedBytes_ -= bytes;
     lock.unlock();
-    LogW::Error("network socket inbox full: {0} messages of {1} bytes wait", frames, bytes);
+    LogW::Error("network socket inbox full: dropped {0} waiting messages of {1} bytes", frames,
+                bytes);
     return false;
   }
   queuedBytes_ += size;

@@ -51,7 +51,8 @@ class SocketManager final : public Singleton<SocketManager>,
   void SendMessage(Bytes data) { socketClient_.SendMessage(std::move(data)); }
   void SetMaxFrameLength(std::int32_t length) { socketClient_.SetMaxFrameLength(length); }
   // A peer whose messages would pass these is cut off with an error, as one that declares an
-  // oversized frame is. The bytes are those of the bodies.
+  // oversized frame is, and its messages that still wait are dropped: the game hears of the cut at
+  // its next step. The bytes are those of the bodies.
   void SetInboxBounds(InboxBounds bounds);
 
   // Without ids, for the handler's own. An id that it already has ends the list with an error.

@@ -16,6 +16,7 @@ namespace {
 
 using asio::ip::tcp;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using enum SocketStatus;
 
 std::string Header(std::int32_t length, int id) {
@@ -91,6 +92,14 @@ class Socket : public RuntimeTest {
   }
   void Hear(std::size_t count) {
     StepUntil([&] { return listener.heard.size() == count; });
+  }
+  // Until the inbox has cut the peer off, dropping `count` messages of `bytes`, and the status
+  // waits alone.
+  void WaitForCut(std::size_t count, std::size_t bytes) {
+    const std::string error = "inbox full: dropped " + std::to_string(count) +
+                              " waiting messages of " + std::to_string(bytes) + " bytes";
+    WaitUntil([&] { return errors.Take(error) == 1; });
+    WaitUntil([&] { return client.MsgCount() == 1; });
   }
 
   asio::io_context io;
@@ -168,12 +177,32 @@ TEST_F(Socket, InboxHoldsUpToItsBoundsAndCutsOffAPeerPastThem) {
     WaitUntil([&] { return client.MsgCount() == 12; });
     Hear(12);
     PeerSends(full + Frame(2, std::string(body, 'c')));
-    WaitUntil([&] { return client.MsgCount() == 13; });
-    EXPECT_EQ(errors.Take("inbox full: 12 messages of " + std::to_string(12 * body) + " bytes"), 1);
-    EXPECT_EQ(NextStatus(), Disconnect) << body;
-    EXPECT_EQ(listener.heard.size(), 24u) << body;
+    WaitForCut(12, 12 * body);
+    Step();
+    EXPECT_EQ(gateway.Status(), Disconnect) << body;
+    EXPECT_EQ(listener.heard.size(), 12u) << body;
     EXPECT_EQ(PeerReads(1), "") << body;
   }
+}
+
+// A flood is not dispatched once the inbox has cut it off: the game hears of the cut at once, and
+// the next connection starts afresh.
+TEST_F(Socket, FloodCutOffIsReportedAtTheNextStep) {
+  Connect();
+  const std::size_t bound = InboxBounds{}.frames;
+  std::string flood;
+  for (std::size_t i = 0; i <= bound; ++i) flood += Frame(1, "f");
+  PeerSends(flood);
+  WaitForCut(bound, bound);
+  Step();
+  EXPECT_EQ(gateway.Status(), Disconnect);
+  EXPECT_EQ(client.MsgCount(), 0);
+  EXPECT_THAT(listener.heard, IsEmpty());
+
+  Connect();
+  PeerSends(Frame(1, "first") + Frame(2, "second"));
+  Hear(2);
+  EXPECT_THAT(listener.heard, ElementsAre("1:first", "2:second"));
 }
 
 TEST_F(Socket, WritesArriveWholeAndInOrder) {
