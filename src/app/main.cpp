@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "app/host/options.h"
 #include "app/host/program.h"
@@ -16,13 +17,14 @@ constexpr bool kDebugBuild = false;
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::optional<sweetspot::Options> options;
   try {
-    auto options = sweetspot::ParseOptions({argv, argv + argc}, std::cout);
+    options = sweetspot::ParseOptions({argv, argv + argc}, std::cout);
     if (!options) return EXIT_SUCCESS;
     options->debugBuild = kDebugBuild;
     return sweetspot::RunProgram(*options);
   } catch (const std::exception& failure) {
-    std::cerr << "sweetspot: " << failure.what() << '\n';
+    sweetspot::ReportFault(failure, options && !options->headless);
     return EXIT_FAILURE;
   }
 }
