@@ -5,7 +5,6 @@
 
 #include "app/host/options.h"
 #include "app/host/program.h"
-#include "platform/device/gl_window.h"
 
 namespace {
 
@@ -24,13 +23,8 @@ int main(int argc, char** argv) {
     if (!options) return EXIT_SUCCESS;
     options->debugBuild = kDebugBuild;
     return sweetspot::RunProgram(*options);
-  } catch (const sweetspot::NoDisplay& failure) {
-    // Only a window needs one.
-    const char* hint = options->headless ? "" : "; --headless runs without one";
-    std::cerr << "sweetspot: " << failure.what() << hint << '\n';
-    return EXIT_FAILURE;
   } catch (const std::exception& failure) {
-    std::cerr << "sweetspot: " << failure.what() << '\n';
+    sweetspot::ReportFault(failure, options && !options->headless);
     return EXIT_FAILURE;
   }
 }

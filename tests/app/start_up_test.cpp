@@ -53,7 +53,7 @@ TEST_F(StartUp, ProgressIsSavedOnQuitAndTheNextStartIsNoFirstOpen) {
   EXPECT_THAT(second.Take(), ElementsAre());
 }
 
-TEST_F(StartUp, MissingModelIsNamedOnTheLoadingViewAndTheLobbyStaysShut) {
+TEST_F(StartUp, MissingModelIsNamedOnTheLoadingViewAndTheLobbyStaysShutInFailure) {
   const std::function<void()> faults[] = {[] { Tune<BatSetting>(2).ab = "Lost/model"; },
                                           [] { Tune<RoleSetting>(1).ab = "Lost/model"; }};
   for (const auto& fault : faults) {
@@ -61,6 +61,9 @@ TEST_F(StartUp, MissingModelIsNamedOnTheLoadingViewAndTheLobbyStaysShut) {
     game.Step(300);
     EXPECT_EQ(Driver::TextOf("b_txt_load"), "Loading Error:Lost/model");
     EXPECT_FALSE(Driver::InLobby());
+    // It stays there for the player to read, and the program is to end in failure.
+    EXPECT_FALSE(game.Phone().IsQuitRequested());
+    EXPECT_EQ(game.Phone().ExitCode(), EXIT_FAILURE);
     EXPECT_GT(errors.Take("model.prefab"), 0);
     game.Restart();
   }

@@ -1,6 +1,9 @@
 #include "app/host/program.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 #include "app/host/host_loop.h"
@@ -15,6 +18,8 @@
 #include "platform/io/files.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
+#include "platform/scene/assets/bundle.h"
+#include "platform/scene/assets/bundle_check.h"
 
 namespace sweetspot {
 namespace {
@@ -39,17 +44,44 @@ TableSource PackageTables(const fs::path& assets) {
               }};
 }
 
-// The built-in tables are checked as the packer checks them, before anything reads or writes the
-// player's files: a damaged package would otherwise hang the game, or save a record made of its
-// fallbacks.
-void CheckBuiltInTables(const Options& options) {
-  RequirePackage(options.packageFolder);
+// Bundles as the packer writes them: each holds the asset named after its file, less the last
+// extension ("role/rookie.prefab.bytes" holds "rookie.prefab"), and calls itself by its path in
+// the folder.
+std::optional<ManifestData> CheckBundleFile(const fs::path& folder, const std::string& bundle,
+                                            std::string_view asset) {
+  const fs::path file = folder / bundle;
+  if (!Files::Exists(file)) throw PackageFault(file.string() + ": there is no such file");
   try {
-    CheckTables(PackageTables(fs::path(options.packageFolder) / "assets"));
-  } catch (const std::exception& fault) {
-    if (!options.headless) ShowFaultBox("Sweet Spot", fault.what());
-    throw;
+    return CheckBundle(Files::Read(file), bundle, asset);
+  } catch (const std::runtime_error& fault) {
+    throw PackageFault(fmt::format("{}: {}", file.string(), fault.what()));
   }
+}
+
+// The manifest names every bundle of the package, and each is read whole, one at a time.
+void CheckBundles(const fs::path& assets) {
+  const fs::path folder = assets / "Bundles/Android";
+  const std::optional<ManifestData> manifest =
+      CheckBundleFile(folder, "Android", "AssetBundleManifest");
+  if (!manifest) throw PackageFault((folder / "Android").string() + ": it is no manifest");
+  for (const auto& [bundle, needs] : manifest->dependencies) {
+    CheckBundleFile(folder, bundle, fs::path(bundle).stem().string());
+  }
+  CheckBundleFile(assets, std::string(BuiltIn::kBundleFile), "");
+}
+
+// The built-in package is checked, its tables as the packer checks them and then its bundles,
+// before anything reads or writes the player's files: a damaged package would otherwise hang the
+// game on its loading view, or save a record made of its fallbacks.
+void CheckBuiltInPackage(const Options& options) {
+  RequirePackage(options.packageFolder);
+  const fs::path assets = fs::path(options.packageFolder) / "assets";
+  try {
+    CheckTables(PackageTables(assets));
+  } catch (const std::exception& fault) {
+    throw PackageFault(fault.what());
+  }
+  CheckBundles(assets);
 }
 
 class ProcessHost : public Host {
@@ -106,7 +138,7 @@ std::unique_ptr<ProcessHost> HostFor(Device& device) {
 }  // namespace
 
 int RunProgram(const Options& options) {
-  CheckBuiltInTables(options);
+  CheckBuiltInPackage(options);
   Session session(options);
   Device& device = Runtime::Get<Device>();
   const auto host = HostFor(device);
@@ -115,6 +147,20 @@ int RunProgram(const Options& options) {
   if (!options.screenshot.empty()) SavePng(host->Picture(), options.screenshot);
   device.AnnounceQuit();
   return device.ExitCode();
+}
+
+void ReportFault(const std::exception& fault, bool window, std::ostream& errors,
+                 const std::function<void(const std::string& message)>& showBox) {
+  errors << "sweetspot: " << fault.what();
+  // Only a window needs a display.
+  if (dynamic_cast<const NoDisplay*>(&fault)) errors << "; --headless runs without one";
+  errors << std::endl;
+  if (window && dynamic_cast<const PackageFault*>(&fault)) showBox(fault.what());
+}
+
+void ReportFault(const std::exception& fault, bool window) {
+  ReportFault(fault, window, std::cerr,
+              [](const std::string& message) { ShowFaultBox("Sweet Spot", message); });
 }
 
 }  // namespace sweetspot

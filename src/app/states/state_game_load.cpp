@@ -96,12 +96,15 @@ void StateGameLoad::OnError(const std::string& url) {
   LogW::Info("GameLoad Error!");
   hasFailed_ = true;
   const std::string text = "Loading Error:" + url;
+  Device& device = Runtime::Get<Device>();
   if (url == TypeFUIPackage::Loading) {
     // There is no screen to say it on.
     EngineLog::Error(text);
-    Runtime::Get<Device>().RequestQuit(EXIT_FAILURE);
+    device.RequestQuit(EXIT_FAILURE);
     return;
   }
+  // The view keeps telling of it until the player quits, and the program then ends in failure.
+  device.SetFailure(EXIT_FAILURE);
   MsgCenter::N(TypeMsgIds::LOADING_UI_UPDATE, VOLoadingUpdateInfo{text, Percent()});
 }
 

@@ -99,6 +99,10 @@ void Device::SetPaused(bool paused) {
 
 void Device::RequestQuit(int exitCode) {
   quitRequested_ = true;
+  SetFailure(exitCode);
+}
+
+void Device::SetFailure(int exitCode) {
   if (exitCode_ == 0) exitCode_ = exitCode;
 }
 

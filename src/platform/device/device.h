@@ -92,6 +92,9 @@ class Device {
 
   // Asks the host to quit after the running step. The first failure code is the program's.
   void RequestQuit(int exitCode = 0);
+  // Gives the program a failure code, as the first request to quit with one does, and lets it go
+  // on until it is asked to quit.
+  void SetFailure(int exitCode);
   bool IsQuitRequested() const { return quitRequested_; }
   int ExitCode() const { return exitCode_; }
   // For the host, after the last step: raises `quitting`, once.

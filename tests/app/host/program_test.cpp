@@ -11,12 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "platform/core/text.h"
 #include "platform/io/files.h"
+#include "platform/scene/assets/asset_codec.h"
+#include "platform/scene/assets/bundle_writer.h"
+#include "platform/scene/assets/zip_archive.h"
 #include "support/paths.h"
 #include "support/throws.h"
 
@@ -27,7 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testing::HasSubstr;
 using testing::StartsWith;
 
 struct Outcome {
@@ -88,9 +91,32 @@ class ProgramStart : public testing::Test {
     return Run({"--headless", "--frames", "300", "--package", package, "--data-dir", data});
   }
 
+  // The damaged package stops the game with `fault` as its one line, before the player's files
+  // are made, and leaves a save that is there as it was, down to the time of its last change.
+  void ExpectStopBeforeTheSave(const std::string& fault) {
+    fs::remove_all(data);
+    Outcome outcome = Play();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, "sweetspot: " + fault + "\n");
+    EXPECT_FALSE(fs::exists(data));
+
+    const fs::path saveFile = data / "bin/LocalPlayerSave.bin";
+    const std::string save = "a record of the player's own";
+    fs::create_directories(saveFile.parent_path());
+    std::ofstream(saveFile, std::ios::binary) << save;
+    const auto saved = fs::last_write_time(saveFile) - std::chrono::hours(24);
+    fs::last_write_time(saveFile, saved);
+    outcome = Play();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(Files::ReadText(saveFile), save);
+    EXPECT_EQ(fs::last_write_time(saveFile), saved);
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(data), {}), 2);  // bin/ and the save
+  }
+
   const TempFolder folder;
   const fs::path package = folder / "package";
   const fs::path tables = package / "assets/Setting";
+  const fs::path bundles = package / "assets/Bundles/Android";
   const fs::path data = folder / "data";
 };
 
@@ -125,28 +151,61 @@ TEST_F(ProgramStart, ADamagedTableStopsTheGameBeforeTheSave) {
          SetCell(tables / "curves_fire.k", 3, 5, still + ";" + still);
        }},
   };
-  const fs::path saveFile = data / "bin/LocalPlayerSave.bin";
-  const std::string save = "a record of the player's own";
-
   for (const Case& test : cases) {
     SCOPED_TRACE(test.fault);
     fs::remove_all(tables);
     fs::copy(PackageFolder() / "assets/Setting", tables);
     test.damage(tables);
+    ExpectStopBeforeTheSave((tables / test.fault).string());
+  }
+}
 
-    fs::remove_all(data);
-    Outcome outcome = Play();
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.errors, StartsWith("sweetspot: " + (tables / test.fault).string() + "\n"));
-    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1);
-    EXPECT_FALSE(fs::exists(data));
-
-    fs::create_directories(saveFile.parent_path());
-    std::ofstream(saveFile, std::ios::binary) << save;
-    outcome = Play();
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(Files::ReadText(saveFile), save);
-    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(data), {}), 2);  // bin/ and the save
+TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
+  const auto overwrite = [](const fs::path& file, std::size_t at, std::size_t count) {
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(static_cast<std::streamoff>(at));
+    bytes << std::string(count, 'x');
+  };
+  struct Case {
+    const char* bundle;
+    const char* fault;
+    std::function<void(const fs::path& file)> damage;
+  };
+  const Case cases[] = {
+      {"role/rookie.prefab.bytes", "the archive is cut or corrupt",
+       [&](const fs::path& file) { overwrite(file, fs::file_size(file) / 2, 32); }},
+      {"scene/stadium.prefab.bytes", "the archive is cut or corrupt",
+       [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) * 3 / 4); }},
+      {"bat/maple.prefab.bytes", "the archive is cut or corrupt",
+       [](const fs::path& file) {
+         std::mt19937 random(7);
+         std::string noise(fs::file_size(file), '\0');
+         for (char& byte : noise) byte = static_cast<char>(random());
+         std::ofstream(file, std::ios::binary | std::ios::trunc) << noise;
+       }},
+      {"fui/common_atlas0.png.bytes", "the archive is cut or corrupt",
+       [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+      // A whole archive around half a picture.
+      {"fui/common_atlas0.png.bytes", "the picture common_atlas0.png is cut short",
+       [](const fs::path& file) {
+         auto picture = std::get<TextureData>(
+             DecodeAsset(ZipArchive::Read(Files::Read(file)).at("common_atlas0.png")));
+         picture.image.resize(picture.image.size() / 2);
+         BundleWriter bundle("fui/common_atlas0.png.bytes");
+         bundle.Add("common_atlas0.png", picture);
+         std::ofstream(file, std::ios::binary | std::ios::trunc) << AsText(bundle.Finish());
+       }},
+      {"fui/common_fui.bytes.bytes", "there is no such file",
+       [](const fs::path& file) { fs::remove(file); }},
+      {"Android", "the archive is cut or corrupt",
+       [&](const fs::path& file) { overwrite(file, 40, 32); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.bundle + std::string(": ") + test.fault);
+    fs::remove_all(bundles);
+    fs::copy(PackageFolder() / "assets/Bundles/Android", bundles, fs::copy_options::recursive);
+    test.damage(bundles / test.bundle);
+    ExpectStopBeforeTheSave((bundles / test.bundle).string() + ": " + test.fault);
   }
 }
 
@@ -180,12 +239,14 @@ TEST_F(ProgramStart, WithoutADisplayItPointsToTheHeadlessRun) {
   EXPECT_THAT(outcome.errors, testing::EndsWith("; --headless runs without one\n"));
 }
 
-TEST_F(ProgramStart, AWindowTellsOfTheFaultToo) {
+TEST_F(ProgramStart, AWindowStopsOnTheFaultToo) {
   // Without a display the box cannot be shown; the fault still stops the start.
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
-  SetCell(tables / "scene.k", 3, 3, "999");
-  const Options options{.dataFolder = data, .packageFolder = package, .frames = 3};
-  EXPECT_THAT([&] { RunProgram(options); }, ThrowsWith("scene.k:3:3: curve_fire names 999"));
+  fs::remove(bundles / "shared/halo.png.bytes");
+  const Outcome outcome = Run({"--frames", "3", "--package", package, "--data-dir", data});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.errors, "sweetspot: " + (bundles / "shared/halo.png.bytes").string() +
+                                ": there is no such file\n");
   EXPECT_FALSE(fs::exists(data));
 }
 
@@ -217,6 +278,32 @@ TEST(Playtester, ReportsIntoAPipeALineAtATime) {
 
   EXPECT_THAT(heading, StartsWith("level"));
   EXPECT_THAT(rest, testing::Not(HasSubstr("times real time")));  // it was stopped long before
+}
+
+TEST(FaultReport, TheLineComesBeforeTheBoxThatWaitsForThePlayer) {
+  const PackageFault packageFault("role.k: there is no such file");
+  const std::runtime_error otherFault("role.k: there is no such file");
+  struct Case {
+    const char* what;
+    const std::exception& fault;
+    bool window;
+    bool boxed;
+  };
+  const Case cases[] = {{"a package fault in a window", packageFault, true, true},
+                        {"a package fault without one", packageFault, false, false},
+                        {"any other fault", otherFault, true, false}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::ostringstream errors;
+    std::vector<std::string> shown;
+    ReportFault(test.fault, test.window, errors, [&](const std::string& message) {
+      EXPECT_EQ(errors.str(), "sweetspot: role.k: there is no such file\n");
+      shown.push_back(message);
+    });
+    EXPECT_EQ(errors.str(), "sweetspot: role.k: there is no such file\n");
+    EXPECT_EQ(shown, test.boxed ? std::vector<std::string>{"role.k: there is no such file"}
+                                : std::vector<std::string>{});
+  }
 }
 
 }  // namespace

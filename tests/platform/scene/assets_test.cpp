@@ -1,9 +1,16 @@
+#include <functional>
+#include <optional>
+
 #include <gmock/gmock.h>
+
+#include "platform/device/image_codec.h"
 
 #include "platform/scene/assets/asset_codec.h"
 #include "platform/scene/assets/bundle.h"
+#include "platform/scene/assets/bundle_check.h"
 #include "platform/scene/assets/bundle_writer.h"
 #include "platform/scene/assets/template.h"
+#include "platform/scene/assets/zip_archive.h"
 #include "platform/scene/scene.h"
 #include "support/runtime_test.h"
 
@@ -65,6 +72,71 @@ TEST_F(Assets, DamagedBytesAreRefusedOrHarmless) {
   }
   EXPECT_GT(refused, 0);
   EXPECT_EQ(errors.Take("Cannot read a bundle"), refused);
+}
+
+// A bundle "yard" of the fence and a picture of it.
+Bytes YardWith(const TextureData& picture) {
+  BundleWriter writer("yard");
+  writer.Add("fence", Fence());
+  writer.Add("photo.png", picture);
+  return writer.Finish();
+}
+
+TEST(BundleCheck, NamesWhatALoadWouldMissOrRefuse) {
+  const Bytes png = EncodePng({2, 1, Bytes(8, 255)});
+  const auto picture = [&](const std::function<void(Bytes&)>& change, int width = 2) {
+    TextureData data{width, 1, false, png};
+    change(data.image);
+    return YardWith(data);
+  };
+  const auto asIs = [](Bytes&) {};
+  struct Case {
+    Bytes bundle;
+    std::string name;
+    std::string asset;
+    std::string fault;  // none for a bundle that loads whole
+  };
+  const Case cases[] = {
+      {picture(asIs), "yard", "fence", ""},
+      {picture(asIs), "field", "fence", "the bundle calls itself \"yard\""},
+      {picture(asIs), "yard", "gate", "the bundle holds no gate"},
+      {ZipArchive::Write({{"fence", EncodeAsset(Fence())}}), "yard", "fence",
+       "the archive is no bundle"},
+      {ZipArchive::Write({{".name", ToBytes("yard")}, {"fence", {1, 0}}}), "yard", "fence",
+       "the asset fence is cut or malformed"},
+      {picture(asIs, 3), "yard", "fence", "the picture photo.png is 2x1, not 3x1"},
+      {picture([](Bytes& image) { image.resize(image.size() - 5); }), "yard", "fence",
+       "the picture photo.png is cut short"},
+      {picture([](Bytes& image) { image[43] ^= 1; }), "yard", "fence",
+       "the picture photo.png is damaged"},
+      {picture([](Bytes& image) { image.push_back(0); }), "yard", "fence",
+       "the picture photo.png goes on past its end"},
+      {picture([](Bytes& image) { image[1] = 'J'; }), "yard", "fence",
+       "the picture photo.png is no PNG"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.fault);
+    if (test.fault.empty()) {
+      EXPECT_EQ(CheckBundle(test.bundle, test.name, test.asset), std::nullopt);
+    } else {
+      EXPECT_THAT([&] { CheckBundle(test.bundle, test.name, test.asset); },
+                  testing::ThrowsMessage<std::runtime_error>(test.fault));
+    }
+  }
+  Bytes cut = picture(asIs);
+  cut.resize(cut.size() / 2);
+  EXPECT_THAT([&] { CheckBundle(cut, "yard"); },
+              testing::ThrowsMessage<std::runtime_error>("the archive is cut or corrupt"));
+}
+
+TEST(BundleCheck, GivesTheManifestThatItIsAskedFor) {
+  const ManifestData manifest{.dependencies = {{"yard", {"shared"}}, {"shared", {}}}};
+  BundleWriter writer("Android");
+  writer.Add("AssetBundleManifest", manifest);
+  const std::optional<ManifestData> read =
+      CheckBundle(writer.Finish(), "Android", "AssetBundleManifest");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->dependencies, manifest.dependencies);
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "platform/scene/assets/bundle_check.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/scene/assets/asset_codec.h"
+#include "platform/scene/assets/zip_archive.h"
+
+namespace sweetspot {
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+// The CRC-32 that PNG chunks carry.
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t n = 0; n < table.size(); ++n) {
+    std::uint32_t c = n;
+    for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xedb88320 ^ (c >> 1) : c >> 1;
+    table[n] = c;
+  }
+  return table;
+}();
+
+std::uint32_t Crc32(ByteView bytes) {
+  std::uint32_t c = 0xffffffff;
+  for (const std::uint8_t byte : bytes) c = kCrcTable[(c ^ byte) & 0xff] ^ (c >> 8);
+  return c ^ 0xffffffff;
+}
+
+std::uint32_t BigEndian(ByteView bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+         std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// A picture is checked without decoding it: each of its chunks must be whole, by its own checksum,
+// from the header, which gives the size that the texture states, to the end chunk, which closes
+// the file. Only a packer that wrote a broken picture gets past this.
+void CheckPicture(const TextureData& picture, std::string_view asset) {
+  const auto fault = [&](std::string_view problem) {
+    return std::runtime_error(fmt::format("the picture {} {}", asset, problem));
+  };
+  ByteView rest = picture.image;
+  if (!std::ranges::equal(rest.first(std::min(rest.size(), kPngSignature.size())), kPngSignature))
+    throw fault("is no PNG");
+  rest = rest.subspan(kPngSignature.size());
+  bool first = true;
+  for (;;) {
+    // Length, type, data and checksum.
+    if (rest.size() < 12 || BigEndian(rest) > rest.size() - 12) throw fault("is cut short");
+    const std::size_t length = BigEndian(rest);
+    const ByteView typed = rest.subspan(4, 4 + length);
+    if (Crc32(typed) != BigEndian(rest.subspan(8 + length))) throw fault("is damaged");
+    const std::string_view type = AsText(typed.first(4));
+    if (std::exchange(first, false)) {
+      if (type != "IHDR" || length < 8) throw fault("has no header");
+      const int width = static_cast<int>(BigEndian(typed.subspan(4)));
+      const int height = static_cast<int>(BigEndian(typed.subspan(8)));
+      if (width != picture.width || height != picture.height) {
+        throw fault(
+            fmt::format("is {}x{}, not {}x{}", width, height, picture.width, picture.height));
+      }
+    }
+    rest = rest.subspan(12 + length);
+    if (type == "IEND") break;
+  }
+  if (!rest.empty()) throw fault("goes on past its end");
+}
+
+}  // namespace
+
+std::optional<ManifestData> CheckBundle(ByteView bytes, std::string_view name,
+                                        std::string_view asset) {
+  ZipArchive::Entries entries;
+  try {
+    entries = ZipArchive::Read(bytes);
+  } catch (const std::runtime_error&) {
+    throw std::runtime_error("the archive is cut or corrupt");
+  }
+  const auto ownName = entries.extract(kBundleNameEntry);
+  if (!ownName) throw std::runtime_error("the archive is no bundle");
+  if (AsText(ownName.mapped()) != name) {
+    throw std::runtime_error(
+        fmt::format("the bundle calls itself \"{}\"", AsText(ownName.mapped())));
+  }
+  if (!asset.empty() && !entries.contains(std::string(asset))) {
+    throw std::runtime_error(fmt::format("the bundle holds no {}", asset));
+  }
+
+  std::optional<ManifestData> manifest;
+  for (const auto& [entry, stored] : entries) {
+    AssetData data;
+    try {
+      data = DecodeAsset(stored);
+    } catch (const std::runtime_error&) {
+      throw std::runtime_error(fmt::format("the asset {} is cut or malformed", entry));
+    }
+    if (const auto* picture = std::get_if<TextureData>(&data)) CheckPicture(*picture, entry);
+    if (auto* found = std::get_if<ManifestData>(&data); found && entry == asset) {
+      manifest = std::move(*found);
+    }
+  }
+  return manifest;
+}
+
+}  // namespace sweetspot
