@@ -245,7 +245,7 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
   // limits of their own.
   const std::string honest = Index(bat.Entry() + kept.Entry() + ball.Entry());
   DownloadLimits& limits = Runtime::Get<DownloadLimits>();
-  limits.indexElements = 7;
+  limits.indexElements = 5;  // as many as the honest index holds
   limits.indexAttributes = 9;
   server.Serve("/res_index.xml", {honest});
   EXPECT_EQ(Check(), Status::NeedResources);
@@ -256,8 +256,8 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
     attributes += fmt::format(R"( a{}="")", i);
   }
   const std::pair<std::string, const char*> hostile[] = {
-      {Index(empties), "holds more than 7 elements"},
-      {honest + "<!---->", "holds more than 7 elements"},
+      {Index(empties), "holds more than 5 elements"},
+      {honest + "<!---->", "holds more than 5 elements"},
       {Index("<Res" + attributes + "/>"), "holds more than 9 attributes"},
   };
   for (const auto& [index, error] : hostile) {
@@ -266,6 +266,19 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
     EXPECT_EQ(errors.Take(error), 1);
     EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
   }
+}
+
+TEST_F(HotUpdate, IndexOfAsManyElementsAsItsBoundIsTaken) {
+  const std::int64_t bound = Runtime::Get<DownloadLimits>().indexElements;
+  for (const auto& [elements, status] :
+       {std::pair{bound, Status::NeedResources}, std::pair{bound + 1, Status::Error}}) {
+    SCOPED_TRACE(elements);
+    std::string entries = bat.Entry() + kept.Entry() + ball.Entry();
+    for (std::int64_t i = 5; i < elements; ++i) entries += "<Note/>";  // besides Root and Resources
+    server.Serve("/res_index.xml", {Index(entries)});
+    EXPECT_EQ(Check(), status);
+  }
+  EXPECT_EQ(errors.Take(fmt::format("holds more than {} elements", bound)), 1);
 }
 
 TEST_F(HotUpdate, EndlessOrTricklingServerIsAnErrorWithinItsBounds) {
