@@ -79,7 +79,8 @@ Routine VersionChecker::CheckUpgrade(Record checkStatus) {
 
   clientRI_.reset();
   Succeeds([this] {
-    if (LocalInfo::Prepare()) clientRI_.emplace(PathOf(CRI_XML));
+    if (LocalInfo::Prepare())
+      clientRI_.emplace(PathOf(CRI_XML), Runtime::Get<DownloadLimits>().LocalIndexBounds());
   });
   if (!clientRI_) {
     LogW::Warning("Local file is not ready.");
@@ -139,7 +140,8 @@ void VersionChecker::LoadServerVersion() {
 // An index that is refused or cannot be read goes, so that no later check takes it.
 void VersionChecker::LoadServerIndex() {
   try {
-    serverRI_ = ResourceIndex(PathOf(SRI_XML)).Entries();
+    serverRI_ =
+        ResourceIndex(PathOf(SRI_XML), Runtime::Get<DownloadLimits>().IndexBounds()).Entries();
     const auto unsafe = std::ranges::find_if_not(serverRI_, &ResEntry::IsSafe);
     if (unsafe == serverRI_.end()) return;
     throw std::runtime_error(
