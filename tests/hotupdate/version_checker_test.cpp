@@ -313,6 +313,18 @@ TEST_F(HotUpdate, UpdateFromAnIndexNearItsCapLeavesALocalIndexThatWeRead) {
   EXPECT_TRUE(HasResVersion("7"));
 }
 
+TEST_F(HotUpdate, ServerIndexThatAnEarlierCheckLeftGoesWhenTheNextStopsEarly) {
+  // A server that answers 404 for the version file, and none at all.
+  for (const std::string& root : {server.Url("/gone"), std::string()}) {
+    SCOPED_TRACE(root);
+    Restart(root);
+    Files::CreateFolders(dataFolder / "Upgrade");
+    std::ofstream(dataFolder / "Upgrade/sri.xml") << "<Root><Resour";
+    EXPECT_EQ(Check(), Status::Error);
+    EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
+  }
+}
+
 TEST_F(HotUpdate, EndlessOrTricklingServerIsAnErrorWithinItsBounds) {
   HostileServer hostile;
   const std::string version = Prefixed(VersionFile("1.0", "6"));

@@ -76,6 +76,9 @@ Routine VersionChecker::CheckUpgrade(Record checkStatus) {
   checkStatus->status = EClientStatus::Checking;
   checkStatus->downloadFileNum = 0;
   LogW::Info("start");
+  // Each check fetches the server's index afresh. One that an earlier check left is of no use, and
+  // would stay if this one stopped before its own came.
+  Succeeds([] { LocalInfo::SafeDeleteFile(PathOf(SRI_XML)); });
 
   clientRI_.reset();
   Succeeds([this] {
