@@ -4,8 +4,10 @@
 #include "entry.h"
 #include "hotupdate/check/local_info.h"
 #include "hotupdate/check/resource_index.h"
+#include "hotupdate/download/download_limits.h"
 #include "hotupdate/version_def.h"
 #include "hotupdate/version_runtime.h"
+#include "platform/core/runtime.h"
 
 // Every entry can be looked up, and none that counts as safe leads out of its folder or lacks a
 // size.
@@ -16,7 +18,7 @@ void sweetspot::Fuzz(ByteView input) {
 
   std::optional<ResourceIndex> index;
   try {
-    index.emplace(path);
+    index.emplace(path, Runtime::Get<DownloadLimits>().LocalIndexBounds());
   } catch (const std::runtime_error&) {
     return;
   }

@@ -42,22 +42,33 @@ bool HoldsNul(std::string_view text) {
   return false;
 }
 
-// Every element, comment or declaration starts with a '<', and every attribute has an '=', so
-// the counts of those characters are never below theirs.
-void CheckCounts(const Bytes& text, std::string_view path, const XmlBounds& bounds) {
-  const auto check = [&](std::uint8_t mark, std::int64_t most, std::string_view what) {
-    if (std::ranges::count(text, mark) <= most) return;
+// How many times `part` stands in the text, none of them overlapping.
+std::int64_t Occurrences(std::string_view text, std::string_view part) {
+  std::int64_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + part.size())) {
+    ++count;
+  }
+  return count;
+}
+
+// Every element, comment or declaration starts with a '<' that no '/' follows, and every
+// attribute has an '=', so these counts are never below theirs. An end tag is no element of its
+// own.
+void CheckCounts(std::string_view text, std::string_view path, const XmlBounds& bounds) {
+  const auto check = [&](std::int64_t count, std::int64_t most, std::string_view what) {
+    if (count <= most) return;
     throw std::runtime_error(fmt::format("{} holds more than {} {}", path, most, what));
   };
-  check('<', bounds.elements, "elements");
-  check('=', bounds.attributes, "attributes");
+  check(Occurrences(text, "<") - Occurrences(text, "</"), bounds.elements, "elements");
+  check(Occurrences(text, "="), bounds.attributes, "attributes");
 }
 
 pugi::xml_document ParseXml(const Bytes& text, std::string_view path,
                             const XmlBounds& bounds = {}) {
   if (HoldsNul(AsText(text)))
     throw std::runtime_error(fmt::format("{} holds a NUL character", path));
-  CheckCounts(text, path, bounds);
+  CheckCounts(AsText(text), path, bounds);
   pugi::xml_document document;
   if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
     throw std::runtime_error(

@@ -4,7 +4,9 @@
 
 #include "framework/log.h"
 #include "hotupdate/check/resource_index.h"
+#include "hotupdate/download/download_limits.h"
 #include "hotupdate/version_def.h"
+#include "platform/core/runtime.h"
 #include "platform/io/files.h"
 
 namespace sweetspot {
@@ -26,7 +28,9 @@ std::string LocalIndexPath() { return VersionDef::UpgradeFolder() + VersionDef::
 
 Index LocalIndex() {
   if (!Files::Exists(LocalIndexPath())) return std::nullopt;
-  return TryToLoad([] { return ResourceIndex(LocalIndexPath()); });
+  return TryToLoad([] {
+    return ResourceIndex(LocalIndexPath(), Runtime::Get<DownloadLimits>().LocalIndexBounds());
+  });
 }
 
 Index BuiltInIndex() {

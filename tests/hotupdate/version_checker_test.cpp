@@ -60,8 +60,9 @@ class HotUpdate : protected TestFolders, public testing::Test {
   }
 
   void BuildIn(const std::string& name, const std::string& content) {
-    Files::CreateFolders(ownPackage / "assets");
-    std::ofstream(ownPackage / "assets" / name) << content;
+    const std::filesystem::path file = ownPackage / "assets" / name;
+    Files::CreateFolders(file.parent_path());
+    std::ofstream(file) << content;
   }
 
   // With the count in front that the server sends.
@@ -245,7 +246,7 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
   // limits of their own.
   const std::string honest = Index(bat.Entry() + kept.Entry() + ball.Entry());
   DownloadLimits& limits = Runtime::Get<DownloadLimits>();
-  limits.indexElements = 7;
+  limits.indexElements = 5;  // as many as the honest index holds
   limits.indexAttributes = 9;
   server.Serve("/res_index.xml", {honest});
   EXPECT_EQ(Check(), Status::NeedResources);
@@ -256,14 +257,70 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
     attributes += fmt::format(R"( a{}="")", i);
   }
   const std::pair<std::string, const char*> hostile[] = {
-      {Index(empties), "holds more than 7 elements"},
-      {honest + "<!---->", "holds more than 7 elements"},
+      {Index(empties), "holds more than 5 elements"},
+      {honest + "<!---->", "holds more than 5 elements"},
       {Index("<Res" + attributes + "/>"), "holds more than 9 attributes"},
   };
   for (const auto& [index, error] : hostile) {
     server.Serve("/res_index.xml", {index});
     EXPECT_EQ(Check(), Status::Error);
     EXPECT_EQ(errors.Take(error), 1);
+    EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
+  }
+}
+
+TEST_F(HotUpdate, IndexOfAsManyElementsAsItsBoundIsTaken) {
+  const std::int64_t bound = Runtime::Get<DownloadLimits>().indexElements;
+  for (const auto& [elements, status] :
+       {std::pair{bound, Status::NeedResources}, std::pair{bound + 1, Status::Error}}) {
+    SCOPED_TRACE(elements);
+    std::string entries = bat.Entry() + kept.Entry() + ball.Entry();
+    for (std::int64_t i = 5; i < elements; ++i) entries += "<Note/>";  // besides Root and Resources
+    server.Serve("/res_index.xml", {Index(entries)});
+    EXPECT_EQ(Check(), status);
+  }
+  EXPECT_EQ(errors.Take(fmt::format("holds more than {} elements", bound)), 1);
+}
+
+// The local index takes more room than the server's as we write it, and must stay ours to read.
+TEST_F(HotUpdate, UpdateFromAnIndexNearItsCapLeavesALocalIndexThatWeRead) {
+  constexpr int kProps = 8000;
+  std::string props;
+  for (int i = 0; i < kProps; ++i) {
+    const Resource prop{
+        fmt::format("Bundles/Android/stadium/crowd/banners/flag_prop_{:04}.prefab.bytes", i),
+        std::to_string(i)};
+    BuildIn(prop.Name(), prop.content);
+    props += prop.Entry();
+  }
+  BuildIn("res_index.xml", Index(props + kept.Entry() + Resource{bat.file, "old"}.Entry()));
+  const std::string index = Index(props + kept.Entry() + bat.Entry());
+  server.Serve("/res_index.xml", {index});
+  const std::int64_t cap = Runtime::Get<DownloadLimits>().indexBytes;
+  ASSERT_LT(std::ssize(index), cap);
+
+  ASSERT_EQ(Check(), Status::NeedResources);
+  EXPECT_THAT(Wanted(), ElementsAre(bat.file));
+  EXPECT_EQ(Update(), Status::OK);
+  const std::filesystem::path local = dataFolder / "Upgrade/cri.xml";
+  EXPECT_GT(static_cast<std::int64_t>(std::filesystem::file_size(local)), cap);
+
+  Restart(server.Url());
+  EXPECT_EQ(VersionRuntime::Inst().DictMD5().size(), kProps + 2u);
+  EXPECT_EQ(VersionRuntime::Inst().DictMD5().at(bat.file), bat.Md5());
+  PublishVersion(VersionFile("1.0", "7"));
+  EXPECT_EQ(Check(), Status::OK);
+  EXPECT_TRUE(HasResVersion("7"));
+}
+
+TEST_F(HotUpdate, ServerIndexThatAnEarlierCheckLeftGoesWhenTheNextStopsEarly) {
+  // A server that answers 404 for the version file, and none at all.
+  for (const std::string& root : {server.Url("/gone"), std::string()}) {
+    SCOPED_TRACE(root);
+    Restart(root);
+    Files::CreateFolders(dataFolder / "Upgrade");
+    std::ofstream(dataFolder / "Upgrade/sri.xml") << "<Root><Resour";
+    EXPECT_EQ(Check(), Status::Error);
     EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
   }
 }

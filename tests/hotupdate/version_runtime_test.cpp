@@ -43,9 +43,13 @@ TEST_F(NameMap, LocalIndexComesFirstUnlessItIsUnreadable) {
   EXPECT_TRUE(map.LoadResIndex());
   EXPECT_EQ(errors.Take("cri.xml"), 1);
 
-  // One reader with one cap, whichever index it reads.
-  Runtime::Get<DownloadLimits>().indexBytes = 80;
+  // The local index is ours, and has bounds of its own, above the server's.
+  DownloadLimits& limits = Runtime::Get<DownloadLimits>();
+  limits.indexBytes = 80;
   WriteIndex(local, R"(<Res file="a" md5="1"/><Res file="b" md5="from a long index"/>)");
+  EXPECT_TRUE(map.LoadResIndex());
+  EXPECT_EQ(map.DictMD5().size(), 2u);
+  limits.localIndexBytes = 80;
   EXPECT_TRUE(map.LoadResIndex());
   EXPECT_EQ(errors.Take("larger than 80 bytes"), 1);
   EXPECT_THAT(map.DictMD5(), ElementsAre(Pair("a", "packed")));

@@ -7,9 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "hotupdate/download/download_limits.h"
 #include "hotupdate/version_def.h"
-#include "platform/core/runtime.h"
 #include "platform/core/text.h"
 
 namespace sweetspot {
@@ -57,10 +55,10 @@ std::optional<std::int64_t> ResEntry::Size() const {
   return ParseInt64(size);
 }
 
-ResourceIndex::ResourceIndex(std::string path)
-    : ResourceIndex(std::make_unique<pugi::xml_document>(VersionDef::LoadXmlDocFromFile(
-                        path, Runtime::Get<DownloadLimits>().IndexBounds())),
-                    path) {}
+ResourceIndex::ResourceIndex(std::string path, const VersionDef::XmlBounds& bounds)
+    : ResourceIndex(
+          std::make_unique<pugi::xml_document>(VersionDef::LoadXmlDocFromFile(path, bounds)),
+          path) {}
 
 ResourceIndex::ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::string path)
     : path_(std::move(path)), document_(std::move(document)) {

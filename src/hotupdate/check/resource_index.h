@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hotupdate/version_def.h"
+
 namespace pugi {
 class xml_document;
 }
@@ -31,8 +33,8 @@ struct ResEntry {
 // A resource index on disk. Every edit replaces the file atomically.
 class ResourceIndex {
  public:
-  // Throws when the file is missing, past DownloadLimits::IndexBounds, or no index.
-  explicit ResourceIndex(std::string path);
+  // Throws when the file is missing, past its bounds, or no index.
+  ResourceIndex(std::string path, const VersionDef::XmlBounds& bounds);
   // The built-in one, which is only to be read.
   static ResourceIndex FromStreamingAssets(std::string_view name);
   ResourceIndex(ResourceIndex&&) noexcept;

@@ -76,10 +76,14 @@ Routine VersionChecker::CheckUpgrade(Record checkStatus) {
   checkStatus->status = EClientStatus::Checking;
   checkStatus->downloadFileNum = 0;
   LogW::Info("start");
+  // Each check fetches the server's index afresh. One that an earlier check left is of no use, and
+  // would stay if this one stopped before its own came.
+  Succeeds([] { LocalInfo::SafeDeleteFile(PathOf(SRI_XML)); });
 
   clientRI_.reset();
   Succeeds([this] {
-    if (LocalInfo::Prepare()) clientRI_.emplace(PathOf(CRI_XML));
+    if (LocalInfo::Prepare())
+      clientRI_.emplace(PathOf(CRI_XML), Runtime::Get<DownloadLimits>().LocalIndexBounds());
   });
   if (!clientRI_) {
     LogW::Warning("Local file is not ready.");
@@ -139,7 +143,8 @@ void VersionChecker::LoadServerVersion() {
 // An index that is refused or cannot be read goes, so that no later check takes it.
 void VersionChecker::LoadServerIndex() {
   try {
-    serverRI_ = ResourceIndex(PathOf(SRI_XML)).Entries();
+    serverRI_ =
+        ResourceIndex(PathOf(SRI_XML), Runtime::Get<DownloadLimits>().IndexBounds()).Entries();
     const auto unsafe = std::ranges::find_if_not(serverRI_, &ResEntry::IsSafe);
     if (unsafe == serverRI_.end()) return;
     throw std::runtime_error(

@@ -9,9 +9,9 @@
 
 namespace sweetspot {
 
-// The bounds of the hot update's transfers and of the server files that it reads. A service of the
-// Runtime, read on the main thread as each attempt starts. A file or a request that goes past its
-// bound fails, as a cut connection would.
+// The bounds of the hot update's transfers and of the index and server files that it reads. A
+// service of the Runtime, read on the main thread as each attempt starts. A file or a request that
+// goes past its bound fails, as a cut connection would.
 struct DownloadLimits {
   // The server's version file holds one element: a few hundred bytes.
   std::int64_t versionFileBytes = std::int64_t{64} << 10;
@@ -24,6 +24,15 @@ struct DownloadLimits {
   // `indexBytes` holds no more than about 17,500 of them.
   std::int64_t indexElements = 20'000;
   std::int64_t indexAttributes = 60'000;
+  // The local index is one that we write ourselves, and our form may take more room than the
+  // server's: each entry gains a line of its own, indented, and a '"' in a name that the server
+  // put between apostrophes becomes "&quot;", six times its size. An index at `indexBytes` becomes
+  // at most six times as large, some 6 MiB beside the built-in entries, and 1.1 MiB when its names
+  // are plain. These bounds are 16 times the server's, so that what we wrote stays ours to read,
+  // also after some updates that each brought new names.
+  std::int64_t localIndexBytes = std::int64_t{16} << 20;
+  std::int64_t localIndexElements = 320'000;
+  std::int64_t localIndexAttributes = 960'000;
   // Of the transfer of a small file, all its attempts and the pauses between them included. A
   // resource's transfer has more.
   std::chrono::milliseconds deadline = std::chrono::minutes(1);
@@ -37,6 +46,11 @@ struct DownloadLimits {
 
   VersionDef::XmlBounds IndexBounds() const {
     return {.bytes = indexBytes, .elements = indexElements, .attributes = indexAttributes};
+  }
+  VersionDef::XmlBounds LocalIndexBounds() const {
+    return {.bytes = localIndexBytes,
+            .elements = localIndexElements,
+            .attributes = localIndexAttributes};
   }
 
   // For a transfer that is to bring that many bytes.
