@@ -31,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::HasSubstr;
 using testing::StartsWith;
 
 struct Outcome {
