@@ -58,6 +58,12 @@ struct HostileServer::Running {
     });
   }
 
+  // Waits that long, or less when the server ends: then it answers false.
+  bool Pause(std::chrono::milliseconds pause) {
+    std::unique_lock lock(mutex);
+    return !wake.wait_for(lock, pause, [this] { return ending; });
+  }
+
   void Handle(const httplib::Request& in, httplib::Response& out) {
     std::unique_lock lock(mutex);
     requests.push_back({in.method, in.path, in.get_header_value("Range")});
@@ -78,7 +84,7 @@ struct HostileServer::Running {
         GoAway(body.awayFor);
         return false;
       }
-      std::this_thread::sleep_for(body.pause);
+      if (!Pause(body.pause)) return false;
       const std::size_t at = body.endless ? sent % body.content.size() : sent;
       const std::size_t end =
           leaves ? std::min(*body.goesAwayAfter, body.content.size()) : body.content.size();
