@@ -20,12 +20,14 @@ constexpr const char* kContentType = "application/octet-stream";
 
 struct HostileServer::Running {
   ~Running() {
+    std::jthread leaving;
     {
       const std::scoped_lock lock(mutex);
       ending = true;
+      leaving = std::move(mover);
     }
     wake.notify_all();
-    mover = {};
+    leaving = {};
     Close();
   }
 
@@ -46,16 +48,19 @@ struct HostileServer::Running {
     server.reset();
   }
 
-  // Closes the port at once, and opens it again after a while, from a thread of its own.
+  // Closes the port at once, and opens it again after a while, from a thread of its own. A handler
+  // thread starts it and the test's thread ends it, so it changes hands under the lock.
   void GoAway(std::chrono::milliseconds awayFor) {
     server->stop();
-    mover = std::jthread([this, awayFor] {
+    std::jthread moving([this, awayFor] {
       Close();
       std::unique_lock lock(mutex);
       if (wake.wait_for(lock, awayFor, [this] { return ending; })) return;
       lock.unlock();
       Open(port);
     });
+    const std::scoped_lock lock(mutex);
+    mover = std::move(moving);
   }
 
   // Waits that long, or less when the server ends: then it answers false.
