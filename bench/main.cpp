@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "canvas.h"
@@ -27,9 +26,9 @@
 namespace sweetspot {
 namespace {
 
-// Software GL shades a frame on a thread a core unless this variable names a count. The busiest
-// frame gains from more threads far more than the lit layers do, so its ratio is held against the
-// target on a fixed count, which compares between machines.
+// Software GL shades a frame on a thread a core unless this variable names a count. The lit layers
+// gain from more threads far more than the busiest frame does, so the ratio of the two is held
+// against the target on a fixed count, which compares between machines.
 constexpr const char* kShaderThreadsVariable = "LP_NUM_THREADS";
 constexpr int kShaderThreads = 4;
 // Peak memory scatters by a few MiB from run to run.
@@ -185,24 +184,36 @@ void AddCampaignRows(const Runs::CampaignFigures& campaign, std::vector<Measured
        .met = heapMost <= kFlat * heapLeast && objectsMost <= kFlat * objectsLeast});
 }
 
+// The least and the most of a figure over the runs.
+struct Range {
+  double least = 0;
+  double most = 0;
+
+  // "39.1 to 41.5", or a single figure where both read the same.
+  std::string Text(int decimals) const {
+    const std::string low = fmt::format("{0:.{1}f}", least, decimals);
+    const std::string high = fmt::format("{0:.{1}f}", most, decimals);
+    return low == high ? low : low + " to " + high;
+  }
+};
+
 // The verdict follows the range: met only when every run stays within the target.
 void AddMemoryRow(const std::vector<PeakMemory>& peaks, std::vector<MeasuredRow>& rows) {
   constexpr double kMostAboveEmpty = 40;
   const auto range = [&](auto figure) {
     const auto [least, most] = std::ranges::minmax(peaks | std::views::transform(figure));
-    return std::pair(least, most);
+    return Range{least, most};
   };
-  const auto playing = range([](const PeakMemory& peak) { return peak.playing; });
-  const auto aboveEmpty = range([](const PeakMemory& peak) { return peak.playing - peak.empty; });
-  const auto aboveLit = range([](const PeakMemory& peak) { return peak.playing - peak.lit; });
+  const Range playing = range([](const PeakMemory& peak) { return peak.playing; });
+  const Range aboveEmpty = range([](const PeakMemory& peak) { return peak.playing - peak.empty; });
+  const Range aboveLit = range([](const PeakMemory& peak) { return peak.playing - peak.lit; });
   rows.push_back(
       {.what = "peak memory",
-       .measured = fmt::format("{0:.0f} to {1:.0f} MiB: {2:.1f} to {3:.1f} above an empty GL "
-                               "window, {4:.0f} to {5:.0f} above one that draws, in {6} runs",
-                               playing.first, playing.second, aboveEmpty.first, aboveEmpty.second,
-                               aboveLit.first, aboveLit.second, peaks.size()),
+       .measured = fmt::format(
+           "{0} MiB: {1} above an empty GL window, {2} above one that draws, in {3} runs",
+           playing.Text(0), aboveEmpty.Text(1), aboveLit.Text(0), peaks.size()),
        .target = "at most 40 above the empty one",
-       .met = aboveEmpty.second <= kMostAboveEmpty});
+       .met = aboveEmpty.most <= kMostAboveEmpty});
 }
 
 void AddPausedRow(const PausedCost& paused, std::vector<MeasuredRow>& rows) {
