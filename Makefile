@@ -26,7 +26,7 @@ test: build check build/sanitize/build.ninja
 test-threads: packages
 	cmake --preset threads
 	cmake --build --preset threads --target thread_tests
-	build/threads/bin/thread_tests
+	ctest --preset threads --label-regex '^threads$$' --parallel $$(nproc)
 
 fuzz: packages
 	@tools/scripts/install_packages.sh clang-16 libclang-rt-16-dev

@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "canvas.h"
@@ -21,6 +25,14 @@
 
 namespace sweetspot {
 namespace {
+
+// Software GL shades a frame on a thread a core unless this variable names a count. The lit layers
+// gain from more threads far more than the busiest frame does, so the ratio of the two is held
+// against the target on a fixed count, which compares between machines.
+constexpr const char* kShaderThreadsVariable = "LP_NUM_THREADS";
+constexpr int kShaderThreads = 4;
+// Peak memory scatters by a few MiB from run to run.
+constexpr int kMemoryRuns = 5;
 
 // A peak cannot be reset, so each job runs in a process of its own.
 double PeakMebibytes(void (*job)()) {
@@ -58,28 +70,84 @@ void PlayTheLastLevel() {
   game.PlayUntilTheCheer();
 }
 
+// Of one run each.
 struct PeakMemory {
   double empty = 0;
   double lit = 0;
   double playing = 0;
 };
 
-void AddFrameRows(const RunCollector& runs, std::vector<MeasuredRow>& rows) {
+std::vector<PeakMemory> MeasurePeaks() {
+  std::vector<PeakMemory> peaks;
+  for (int i = 0; i < kMemoryRuns; ++i) {
+    peaks.push_back({.empty = PeakMebibytes(ShowEmptyWindow),
+                     .lit = PeakMebibytes(ShowLitLayers),
+                     .playing = PeakMebibytes(PlayTheLastLevel)});
+  }
+  return peaks;
+}
+
+// The median times of the busiest frame and of the lit layers.
+struct FrameMedians {
+  double busiest = 0;
+  double lit = 0;
+};
+
+std::optional<FrameMedians> MediansOf(const RunCollector& runs) {
   const auto* busiest = runs.Find("BusiestFrame");
   const auto* lit = runs.Find("TwoLitLayers");
+  if (busiest == nullptr || lit == nullptr) return std::nullopt;
+  return FrameMedians{busiest->counters.at("median_ms"), lit->counters.at("median_ms")};
+}
+
+// On software GL's own count of threads, one a core. Software GL reads the count once, so the
+// frames run in a process of their own, which hands the medians back through a pipe.
+std::optional<FrameMedians> FramesOnOwnThreads() {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("No pipe for the frames' figures");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    unsetenv(kShaderThreadsVariable);
+    RunCollector runs;
+    benchmark::RunSpecifiedBenchmarks(&runs, "^(TwoLitLayers|BusiestFrame)/");
+    const auto medians = MediansOf(runs);
+    const bool written = medians && write(ends[1], &*medians, sizeof *medians) == sizeof *medians;
+    std::_Exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  close(ends[1]);
+  FrameMedians medians;
+  const bool handed = read(ends[0], &medians, sizeof medians) == sizeof medians;
+  close(ends[0]);
+  int status = 0;
+  if (waitpid(child, &status, 0) < 0 || status != 0 || !handed) return std::nullopt;
+  return medians;
+}
+
+void AddFrameRows(const RunCollector& runs, const std::optional<FrameMedians>& ownThreads,
+                  std::vector<MeasuredRow>& rows) {
+  const auto* busiest = runs.Find("BusiestFrame");
   if (busiest == nullptr) return;
   const double median = busiest->counters.at("median_ms");
-  if (lit != nullptr) {
-    const double times = median / lit->counters.at("median_ms");
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (const auto medians = MediansOf(runs)) {
+    const double times = medians->busiest / medians->lit;
+    std::string measured = fmt::format("{0:.1f} ms on {1} threads", median, kShaderThreads);
+    std::string ratio = fmt::format("{0:.1f} times two lit full-screen layers on {1} threads",
+                                    times, kShaderThreads);
+    if (ownThreads) {
+      measured += fmt::format("; {0:.1f} on {1}, one a core", ownThreads->busiest, cores);
+      ratio += fmt::format("; {0:.1f} on {1}", ownThreads->busiest / ownThreads->lit, cores);
+    }
     rows.push_back({.what = "busiest frame: full stands and confetti",
-                    .measured = fmt::format("{0:.1f} ms", median),
-                    .ratio = fmt::format("{0:.1f} times two lit full-screen layers", times),
-                    .target = "at most 5 times",
+                    .measured = measured,
+                    .ratio = ratio,
+                    .target = fmt::format("at most 5 times on {0} threads", kShaderThreads),
                     .met = times <= 5});
   }
   const double p99 = busiest->counters.at("p99_ms");
   rows.push_back({.what = "its 99th percentile",
-                  .measured = fmt::format("{0:.1f} ms", p99),
+                  .measured = fmt::format("{0:.1f} ms on {1} threads", p99, kShaderThreads),
                   .ratio = fmt::format("{0:.1f} times the median", p99 / median),
                   .target = "at most twice",
                   .met = p99 <= 2 * median});
@@ -116,14 +184,36 @@ void AddCampaignRows(const Runs::CampaignFigures& campaign, std::vector<Measured
        .met = heapMost <= kFlat * heapLeast && objectsMost <= kFlat * objectsLeast});
 }
 
-void AddMemoryRow(const PeakMemory& peak, std::vector<MeasuredRow>& rows) {
+// The least and the most of a figure over the runs.
+struct Range {
+  double least = 0;
+  double most = 0;
+
+  // "39.1 to 41.5", or a single figure where both read the same.
+  std::string Text(int decimals) const {
+    const std::string low = fmt::format("{0:.{1}f}", least, decimals);
+    const std::string high = fmt::format("{0:.{1}f}", most, decimals);
+    return low == high ? low : low + " to " + high;
+  }
+};
+
+// The verdict follows the range: met only when every run stays within the target.
+void AddMemoryRow(const std::vector<PeakMemory>& peaks, std::vector<MeasuredRow>& rows) {
   constexpr double kMostAboveEmpty = 40;
-  rows.push_back({.what = "peak memory",
-                  .measured = fmt::format(
-                      "{0:.0f} MiB: {1:.0f} above an empty GL window, {2:.0f} above one that draws",
-                      peak.playing, peak.playing - peak.empty, peak.playing - peak.lit),
-                  .target = "at most 40 above the empty one",
-                  .met = peak.playing - peak.empty <= kMostAboveEmpty});
+  const auto range = [&](auto figure) {
+    const auto [least, most] = std::ranges::minmax(peaks | std::views::transform(figure));
+    return Range{least, most};
+  };
+  const Range playing = range([](const PeakMemory& peak) { return peak.playing; });
+  const Range aboveEmpty = range([](const PeakMemory& peak) { return peak.playing - peak.empty; });
+  const Range aboveLit = range([](const PeakMemory& peak) { return peak.playing - peak.lit; });
+  rows.push_back(
+      {.what = "peak memory",
+       .measured = fmt::format(
+           "{0} MiB: {1} above an empty GL window, {2} above one that draws, in {3} runs",
+           playing.Text(0), aboveEmpty.Text(1), aboveLit.Text(0), peaks.size()),
+       .target = "at most 40 above the empty one",
+       .met = aboveEmpty.most <= kMostAboveEmpty});
 }
 
 void AddPausedRow(const PausedCost& paused, std::vector<MeasuredRow>& rows) {
@@ -166,11 +256,15 @@ void AddFrameworkRows(const RunCollector& runs, std::vector<MeasuredRow>& rows) 
 int main(int argc, char** argv) {
   using namespace sweetspot;
 
+  // A file or a pipe gets each line as it is written.
+  if (isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, nullptr, _IOLBF, 0);
   benchmark::Initialize(&argc, argv);
   // Before the benchmarks, whose threads and memory a child process would inherit.
-  const double empty = PeakMebibytes(ShowEmptyWindow);
-  const double lit = PeakMebibytes(ShowLitLayers);
-  const double playing = PeakMebibytes(PlayTheLastLevel);
+  const std::vector<PeakMemory> peaks = MeasurePeaks();
+  fmt::print("On software GL's own count of threads:\n");
+  const std::optional<FrameMedians> ownThreads = FramesOnOwnThreads();
+  fmt::print("On {0} threads:\n", kShaderThreads);
+  setenv(kShaderThreadsVariable, std::to_string(kShaderThreads).c_str(), true);
   RunCollector runs;
   benchmark::RunSpecifiedBenchmarks(&runs);
 
@@ -182,9 +276,9 @@ int main(int argc, char** argv) {
                                                          .seed = 1});
 
   std::vector<MeasuredRow> rows;
-  AddFrameRows(runs, rows);
+  AddFrameRows(runs, ownThreads, rows);
   AddCampaignRows(campaign, rows);
-  AddMemoryRow({.empty = empty, .lit = lit, .playing = playing}, rows);
+  AddMemoryRow(peaks, rows);
   AddPausedRow(paused, rows);
   AddFrameworkRows(runs, rows);
   PrintMeasured(rows);

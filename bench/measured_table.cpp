@@ -1,6 +1,7 @@
 #include "measured_table.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -29,6 +30,8 @@ void PrintMeasured(const std::vector<MeasuredRow>& rows) {
   print(rule);
   for (std::size_t i = 1; i < lines.size(); ++i) print(lines[i]);
 }
+
+RunCollector::RunCollector() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
 void RunCollector::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {

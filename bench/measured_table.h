@@ -22,9 +22,12 @@ struct MeasuredRow {
 // Writes the rows as a Markdown table, ready to stand in the README.
 void PrintMeasured(const std::vector<MeasuredRow>& rows);
 
-// Hands the runs on to the console, and keeps each benchmark's last one for the table.
+// Hands the runs on to the console, and keeps each benchmark's last one for the table. Colours
+// are for a terminal only, not for a file or a pipe.
 class RunCollector final : public benchmark::ConsoleReporter {
  public:
+  RunCollector();
+
   void ReportRuns(const std::vector<Run>& runs) override;
 
   // The run of the benchmark function of that name; none when it was filtered out or failed.

@@ -170,25 +170,31 @@ TEST_F(Download, EveryTransferStopsAtItsCapAndKeepsNothingPastIt) {
 }
 
 TEST_F(Download, EveryTransferHasADeadlineOverItsAttemptsThatGrowsWithTheResource) {
+  // The deadline is far longer than an honest request takes on a busy machine, and the server
+  // stalls far longer than the deadline, so only the deadline can end these transfers.
   HostileServer hostile;
   const std::string slow = Counting(200);
-  hostile.Serve("/slow", {.content = slow, .pause = 15ms, .pieceSize = 10});  // in 300 ms
+  hostile.Serve("/stalled", {.content = slow, .pause = 10min, .pieceSize = 10});
   DownloadLimits& limits = Runtime::Get<DownloadLimits>();
-  limits.deadline = 60ms;
-  const auto slowGets = [&] {
-    return std::ranges::count(hostile.Requests(), "GET", &HostileServer::Request::method);
+  limits.deadline = 1s;
+  const auto gets = [&](const std::string& path) {
+    return std::ranges::count_if(hostile.Requests(), [&](const HostileServer::Request& request) {
+      return request.method == "GET" && request.path == path;
+    });
   };
 
   // The first attempt takes all the time there is, so the other two are not made.
-  Finish(Download_NoBS(ok, hostile.Url("/slow"), path, 0, "", 2));
+  Finish(Download_NoBS(ok, hostile.Url("/stalled"), path, 0, "", 2));
   EXPECT_FALSE(ok.Value());
-  EXPECT_EQ(slowGets(), 1);
+  EXPECT_EQ(gets("/stalled"), 1);
   Write(path, "");
-  Finish(Download_BS(ok, hostile.Url("/slow"), path, Md5::Of(AsBytes(slow)), 2, {}, 200));
+  Finish(Download_BS(ok, hostile.Url("/stalled"), path, Md5::Of(AsBytes(slow)), 2, {}, 200));
   EXPECT_FALSE(ok.Value());
-  EXPECT_EQ(slowGets(), 2);
+  EXPECT_EQ(gets("/stalled"), 2);
 
-  limits.slowestBytesPerSecond = 100;  // two seconds more for 200 bytes
+  // Each half comes after a whole deadline, so only the time that 200 bytes add lets it arrive.
+  hostile.Serve("/slow", {.content = slow, .pause = limits.deadline, .pieceSize = 100});
+  limits.slowestBytesPerSecond = 10;  // twenty seconds more for 200 bytes
   Write(path, "");
   Finish(Download_BS(ok, hostile.Url("/slow"), path, Md5::Of(AsBytes(slow)), 0, {}, 200));
   EXPECT_TRUE(ok.Value());
@@ -202,12 +208,13 @@ TEST_F(Download, SpacedAttemptsOutlastAShortOutageAndResumeByRange) {
     Texts gets;
   } cases[] = {
       {{}, false, {"bytes=0-"}},
-      {{100ms, 400ms}, true, {"bytes=0-", "bytes=15000-"}},
+      {{100ms, 3s}, true, {"bytes=0-", "bytes=15000-"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pauses.size());
     HostileServer hostile;
-    hostile.Serve("/file", {.content = body, .goesAwayAfter = 15'000, .awayFor = 250ms});
+    // Far longer than three refused attempts take, and far shorter than the two pauses together.
+    hostile.Serve("/file", {.content = body, .goesAwayAfter = 15'000, .awayFor = 1s});
     Runtime::Get<DownloadLimits>().retryPauses = c.pauses;
     Write(path, "");
     Finish(Download_BS(ok, hostile.Url("/file"), path, md5, 2));

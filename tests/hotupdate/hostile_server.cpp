@@ -20,12 +20,14 @@ constexpr const char* kContentType = "application/octet-stream";
 
 struct HostileServer::Running {
   ~Running() {
+    std::jthread leaving;
     {
       const std::scoped_lock lock(mutex);
       ending = true;
+      leaving = std::move(mover);
     }
     wake.notify_all();
-    mover = {};
+    leaving = {};
     Close();
   }
 
@@ -46,16 +48,25 @@ struct HostileServer::Running {
     server.reset();
   }
 
-  // Closes the port at once, and opens it again after a while, from a thread of its own.
+  // Closes the port at once, and opens it again after a while, from a thread of its own. A handler
+  // thread starts it and the test's thread ends it, so it changes hands under the lock.
   void GoAway(std::chrono::milliseconds awayFor) {
     server->stop();
-    mover = std::jthread([this, awayFor] {
+    std::jthread moving([this, awayFor] {
       Close();
       std::unique_lock lock(mutex);
       if (wake.wait_for(lock, awayFor, [this] { return ending; })) return;
       lock.unlock();
       Open(port);
     });
+    const std::scoped_lock lock(mutex);
+    mover = std::move(moving);
+  }
+
+  // Waits that long, or less when the server ends: then it answers false.
+  bool Pause(std::chrono::milliseconds pause) {
+    std::unique_lock lock(mutex);
+    return !wake.wait_for(lock, pause, [this] { return ending; });
   }
 
   void Handle(const httplib::Request& in, httplib::Response& out) {
@@ -78,7 +89,7 @@ struct HostileServer::Running {
         GoAway(body.awayFor);
         return false;
       }
-      std::this_thread::sleep_for(body.pause);
+      if (!Pause(body.pause)) return false;
       const std::size_t at = body.endless ? sent % body.content.size() : sent;
       const std::size_t end =
           leaves ? std::min(*body.goesAwayAfter, body.content.size()) : body.content.size();

@@ -18,7 +18,7 @@ class HostileServer {
     std::string content;
     // Sent again and again, without an announced length, until the client gives up.
     bool endless = false;
-    // Before each piece of `pieceSize` bytes.
+    // Before each piece of `pieceSize` bytes. The server's end cuts it short.
     std::chrono::milliseconds pause{0};
     std::size_t pieceSize = 65536;
     // After that many bytes of the first answer, the server closes its port for `awayFor`.

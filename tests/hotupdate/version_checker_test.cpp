@@ -355,6 +355,8 @@ TEST_F(HotUpdate, EndlessOrTricklingServerIsAnErrorWithinItsBounds) {
     }
     EXPECT_LE(stored, 4096 + 8192 + 1000);  // and the local copies
   }
+  // An honest answer is not held to the short deadline, which a busy machine may miss.
+  Runtime::Get<DownloadLimits>().deadline = DownloadLimits{}.deadline;
   hostile.Serve("/version.xml", {version});
   hostile.Serve("/res_index.xml", {index});
   EXPECT_EQ(Check(), Status::NeedResources);
