@@ -50,6 +50,7 @@ class SocketManager final : public Singleton<SocketManager>,
   // Takes a whole frame; see FrameReader.
   void SendMessage(Bytes data) { socketClient_.SendMessage(std::move(data)); }
   void SetMaxFrameLength(std::int32_t length) { socketClient_.SetMaxFrameLength(length); }
+  void SetSendTimeout(std::chrono::milliseconds timeout) { socketClient_.SetSendTimeout(timeout); }
   // A peer whose messages would pass these is cut off with an error, as one that declares an
   // oversized frame is, and its messages that still wait are dropped: the game hears of the cut at
   // its next step. The bytes are those of the bodies.

@@ -47,7 +47,8 @@ class Deadline {
 // completions that were already on their way find `shut_` set and do nothing.
 class ZvSocket::Connection {
  public:
-  Connection(ZvSocket& owner, SocketInfo server) : owner_(owner), frames_(owner.maxFrameLength_) {
+  Connection(ZvSocket& owner, SocketInfo server)
+      : owner_(owner), sendTimeout_(owner.sendTimeout_), frames_(owner.maxFrameLength_) {
     asio::post(io_, [this, server = std::move(server)] { Resolve(server); });
     thread_ = std::thread([this] { io_.run(); });
   }
@@ -181,7 +182,7 @@ class ZvSocket::Connection {
       asio::error_code error;
       sent_ += socket_.write_some(asio::buffer(outbox_.front()) + sent_, error);
       if (error == asio::error::would_block) {
-        sendDeadline_.Set(kSendTimeout, [this] { OnWriteError(asio::error::timed_out); });
+        sendDeadline_.Set(sendTimeout_, [this] { OnWriteError(asio::error::timed_out); });
         socket_.async_wait(tcp::socket::wait_write, [this](asio::error_code) { Flush(); });
         return;
       }
@@ -217,6 +218,7 @@ class ZvSocket::Connection {
   }
 
   ZvSocket& owner_;
+  const std::chrono::milliseconds sendTimeout_;
   FrameReader frames_;
   // Before what works with it: its pending handlers, which are dropped uncalled when it goes, may
   // point at any of them.

@@ -24,7 +24,8 @@ class ZvSocket {
  public:
   static constexpr std::size_t MAX_READ = 8192;
   static constexpr std::chrono::milliseconds TIMEOUT_CONNECT{4000};
-  // How long the peer may refuse further bytes. One that merely says nothing is never dropped.
+  // How long the peer may refuse further bytes by default. One that merely says nothing is never
+  // dropped.
   static constexpr std::chrono::milliseconds kSendTimeout{1000};
 
   explicit ZvSocket(ISocketHandler& handler);
@@ -40,6 +41,8 @@ class ZvSocket {
 
   // The longest length that a frame may declare, from the next connection on.
   void SetMaxFrameLength(std::int32_t length) { maxFrameLength_ = length; }
+  // How long the peer may refuse further bytes, from the next connection on.
+  void SetSendTimeout(std::chrono::milliseconds timeout) { sendTimeout_ = timeout; }
 
   static void PrintPackage(ByteView bytes);
 
@@ -51,6 +54,7 @@ class ZvSocket {
   ISocketHandler& handler_;
   std::atomic<SocketStatus> status_ = SocketStatus::Closed;
   std::int32_t maxFrameLength_ = FrameReader::kDefaultMaxLength;
+  std::chrono::milliseconds sendTimeout_ = kSendTimeout;
   std::unique_ptr<Connection> connection_;
 };
 

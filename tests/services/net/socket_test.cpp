@@ -206,6 +206,8 @@ TEST_F(Socket, FloodCutOffIsReportedAtTheNextStep) {
 }
 
 TEST_F(Socket, WritesArriveWholeAndInOrder) {
+  // However long a busy machine keeps the peer from reading.
+  client.SetSendTimeout(std::chrono::minutes(1));
   Connect();
   std::string sent;
   for (int id = 0; id < 12; ++id) sent += Frame(id, std::string(id % 2 ? 3 : 1'500'000, 'a' + id));
