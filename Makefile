@@ -23,8 +23,7 @@ test: build check build/sanitize/build.ninja
 	$(BIN)/playtest kills --times 20
 	build/sanitize/bin/playtest monkey --frames 30000 --package build/release/package
 
-test-threads: packages
-	cmake --preset threads
+test-threads: build/threads/build.ninja
 	cmake --build --preset threads --target thread_tests
 	ctest --preset threads --label-regex '^threads$$' --parallel $$(nproc)
 
