@@ -20,4 +20,13 @@ inline ByteView AsBytes(std::string_view text) {
 
 inline Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
+// The integer of the first bytes of `bytes`, the most significant first. They must be there.
+template <class Integer>
+Integer BigEndian(ByteView bytes) {
+  static_assert(sizeof(Integer) <= sizeof(std::uint32_t));
+  std::uint32_t value = 0;
+  for (const std::uint8_t byte : bytes.first(sizeof(Integer))) value = value << 8 | byte;
+  return static_cast<Integer>(value);
+}
+
 }  // namespace sweetspot

@@ -6,16 +6,6 @@
 #include <fmt/core.h>
 
 namespace sweetspot {
-namespace {
-
-template <class Integer>
-Integer BigEndian(ByteView bytes) {
-  std::uint32_t value = 0;
-  for (const std::uint8_t byte : bytes.first(sizeof(Integer))) value = value << 8 | byte;
-  return static_cast<Integer>(value);
-}
-
-}  // namespace
 
 void FrameReader::Append(ByteView received) {
   buffer_.erase(buffer_.begin(), buffer_.begin() + std::exchange(consumed_, 0));

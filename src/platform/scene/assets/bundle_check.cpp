@@ -33,11 +33,6 @@ std::uint32_t Crc32(ByteView bytes) {
   return c ^ 0xffffffff;
 }
 
-std::uint32_t BigEndian(ByteView bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-         std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
 // A picture is checked without decoding it: each of its chunks must be whole, by its own checksum,
 // from the header, which gives the size that the texture states, to the end chunk, which closes
 // the file. Only a packer that wrote a broken picture gets past this.
@@ -52,15 +47,17 @@ void CheckPicture(const TextureData& picture, std::string_view asset) {
   bool first = true;
   for (;;) {
     // Length, type, data and checksum.
-    if (rest.size() < 12 || BigEndian(rest) > rest.size() - 12) throw fault("is cut short");
-    const std::size_t length = BigEndian(rest);
+    if (rest.size() < 12) throw fault("is cut short");
+    const std::size_t length = BigEndian<std::uint32_t>(rest);
+    if (length > rest.size() - 12) throw fault("is cut short");
     const ByteView typed = rest.subspan(4, 4 + length);
-    if (Crc32(typed) != BigEndian(rest.subspan(8 + length))) throw fault("is damaged");
+    if (Crc32(typed) != BigEndian<std::uint32_t>(rest.subspan(8 + length)))
+      throw fault("is damaged");
     const std::string_view type = AsText(typed.first(4));
     if (std::exchange(first, false)) {
       if (type != "IHDR" || length < 8) throw fault("has no header");
-      const int width = static_cast<int>(BigEndian(typed.subspan(4)));
-      const int height = static_cast<int>(BigEndian(typed.subspan(8)));
+      const int width = static_cast<int>(BigEndian<std::uint32_t>(typed.subspan(4)));
+      const int height = static_cast<int>(BigEndian<std::uint32_t>(typed.subspan(8)));
       if (width != picture.width || height != picture.height) {
         throw fault(
             fmt::format("is {}x{}, not {}x{}", width, height, picture.width, picture.height));
