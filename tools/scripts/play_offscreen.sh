@@ -12,8 +12,8 @@ while [ $# -gt 0 ]; do
   case $option in
     --size=* | --seed=* | --package=*) passed+=("$option") ;;
     --size | --seed | --package)
-      # Without a value the playtester says what is missing, as the game would.
-      if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+      # The playtester judges the value as the game would, and names one that is missing.
+      if [ $# -gt 0 ] && [[ $1 != --* ]]; then
         passed+=("$option" "$1")
         shift
       else
@@ -40,6 +40,6 @@ if [ ${#ignored[@]} -gt 0 ]; then
   echo "Ignored off-screen: ${list%, }"
 fi
 # The pictures are named once they are all written; a run that fails has said why.
-pictures=$(build/release/bin/playtest "${passed[@]}" shots --first-level build/first-level)
+pictures=$(build/release/bin/playtest shots --first-level build/first-level "${passed[@]}")
 echo "Its pictures:"
 echo "$pictures"

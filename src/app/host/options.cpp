@@ -63,11 +63,13 @@ std::string Named(const std::string& text, const char* what) {
   return text;
 }
 
-// The address of a server, which the version check joins its files' names to.
+// The address of a server, which the version check puts before its files' names: a scheme that
+// the downloads speak, then a host, and no blank anywhere.
 std::string WebAddress(const std::string& text) {
-  const std::size_t host = text.find("://") + 3;
-  const bool spaced = std::ranges::any_of(text, [](unsigned char c) { return c <= ' '; });
-  if (!Http::IsWebAddress(text) || host == text.size() || text[host] == '/' || spaced) {
+  const bool blank = std::ranges::any_of(text, [](unsigned char c) { return c <= ' '; });
+  const std::string_view host =
+      Http::IsWebAddress(text) ? std::string_view(text).substr(text.find("://") + 3) : "";
+  if (blank || host.empty() || host.starts_with('/')) {
     throw std::invalid_argument(Shown(text) + " is no http or https address");
   }
   return text;
