@@ -52,16 +52,16 @@ pid_t Spawn(const char* program, std::vector<std::string> arguments,
   return child;
 }
 
-// Runs the program itself in `folder`.
-Outcome RunGame(std::vector<std::string> arguments, const fs::path& folder,
-                const fs::path& errorFile) {
+// Runs `program` itself in `folder`.
+Outcome RunIn(const fs::path& folder, const char* program, std::vector<std::string> arguments,
+              const fs::path& errorFile) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const pid_t game = Spawn(PROGRAM_FILE, std::move(arguments), actions);
+  const pid_t game = Spawn(program, std::move(arguments), actions);
   posix_spawn_file_actions_destroy(&actions);
 
   int status = 0;
@@ -86,7 +86,7 @@ class ProgramStart : public testing::Test {
   ProgramStart() { CopyPackage(package); }
 
   Outcome Run(std::vector<std::string> arguments) {
-    return RunGame(std::move(arguments), folder.Path(), folder / "errors.txt");
+    return RunIn(folder.Path(), PROGRAM_FILE, std::move(arguments), folder / "errors.txt");
   }
   Outcome Play() {
     return Run({"--headless", "--frames", "300", "--package", package, "--data-dir", data});
@@ -210,26 +210,78 @@ TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
   }
 }
 
-TEST_F(ProgramStart, AnEmptyNameIsABadOptionAndNoOptionIsAName) {
-  const std::vector<std::string> cases[] = {
-      {"--data-dir", ""},
-      {"--package", ""},
-      {"--data-dir=", "--headless"},
-      {"--screenshot=", "--headless"},
-      {"--data-dir", "--headless"},
+// Each case would start a run, or make a folder, were the option at fault taken. It is named in
+// the one line of the refusal, before anything is made: a data folder, the default one, or a
+// screenshot's folder or file.
+TEST_F(ProgramStart, ABadOptionIsRefusedInOneLineAndMakesNothing) {
+  setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), true);
+  const std::string missing = (folder / "missing").string();
+  const std::string asFolder = (package / "assets/res_index.xml/shot.png").string();
+  const std::string shot = (folder / "shot.png").string();
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string line;
   };
-  for (const std::vector<std::string>& bad : cases) {
-    SCOPED_TRACE(bad[0]);
-    std::vector<std::string> arguments = bad;
-    arguments.insert(arguments.end(), {"--frames", "10", "--package", package});
+  const Case cases[] = {
+      {{"--data-dir", ""}, "--data-dir: the folder has no name"},
+      {{"--package", ""}, "--package: the folder has no name"},
+      {{"--data-dir=", "--headless"}, "--data-dir: the folder has no name"},
+      {{"--screenshot=", "--headless"}, "--screenshot: the file has no name"},
+      {{"--data-dir", "--headless"}, "--data-dir: its DIR is missing before --headless"},
+      {{"--data-dir", "-h", "--headless"},
+       "--data-dir: its DIR is missing before -h; a value that begins with - follows =, as in "
+       "--data-dir=-h"},
+      {{"--seed", "-1"},
+       "--seed: its N is missing before -1; a value that begins with - follows =, as in "
+       "--seed=-1"},
+      {{"-headless"}, "-headless: there is no such option, but there is --headless"},
+      {{"--headless", "--", "--data-dir", "data"}, "--data-dir: no option takes it"},
+      {{"--size", ""}, "--size: \"\" is no size such as 640x960, with sides up to 8192"},
+      {{"--seed="}, "--seed: \"\" is no whole number from 0 to 18446744073709551615"},
+      {{"--update-root", ""}, "--update-root: \"\" is no http or https address"},
+      {{"--update-root", "not a url"}, "--update-root: \"not a url\" is no http or https address"},
+      {{"--screenshot", "/nonexistent/dir/x.png", "--headless", "--data-dir", data},
+       "--screenshot: /nonexistent/dir: there is no such folder"},
+      {{"--screenshot", missing + "/x.png", "--headless", "--data-dir", data},
+       "--screenshot: " + missing + ": there is no such folder"},
+      {{"--screenshot", asFolder, "--headless", "--data-dir", data},
+       "--screenshot: " + fs::path(asFolder).parent_path().string() + ": it is no folder"},
+      {{"--screenshot", folder.Path(), "--headless", "--data-dir", data},
+       "--screenshot: " + folder.Path().string() + ": it is a folder"},
+      {{"--screenshot", shot, "--headless", "--size", "0x0"},
+       "--size: \"0x0\" is no size such as 640x960, with sides up to 8192"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.line);
+    std::vector<std::string> arguments = test.arguments;
+    arguments.insert(arguments.end(), {"--frames", "10"});
+    if (std::ranges::count(arguments, "--package") == 0) {
+      arguments.insert(arguments.end(), {"--package", package});
+    }
     const Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.errors,
-                StartsWith("sweetspot: " + bad[0].substr(0, bad[0].find('=')) + ": "));
-    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1);
-    EXPECT_FALSE(fs::exists(folder / "--headless"));
-    EXPECT_FALSE(fs::exists(folder / "bin"));
+    EXPECT_EQ(outcome.errors, "sweetspot: " + test.line + "\n");
+    for (const char* made : {"-h", "--headless", "bin", "data", "missing", "xdg", "shot.png"}) {
+      EXPECT_FALSE(fs::exists(folder / made)) << made;
+    }
   }
+}
+
+TEST_F(ProgramStart, HelpAloneEndsWell) {
+  for (const char* asked : {"--help", "-h"}) {
+    const Outcome outcome = Run({asked});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+  }
+}
+
+TEST_F(ProgramStart, AScreenshotInAFolderThatIsThereIsWritten) {
+  const fs::path shot = folder / "shot.png";
+  const Outcome outcome = Run({"--headless", "--frames", "3", "--package", package, "--data-dir",
+                               data, "--screenshot", shot.string()});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.errors, "");
+  EXPECT_GT(fs::file_size(shot), 0);
 }
 
 TEST_F(ProgramStart, WithoutADisplayItPointsToTheHeadlessRun) {
@@ -254,10 +306,13 @@ TEST_F(ProgramStart, AWindowStopsOnTheFaultToo) {
 // A campaign takes minutes; whoever reads its report through a pipe sees each line as it is made.
 TEST(Playtester, ReportsIntoAPipeALineAtATime) {
   const TempFolder folder;
-  // Its own temporary folder outlives a killed run.
-  setenv("TMPDIR", folder.Path().c_str(), true);
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
+  // Its own temporary folder outlives a killed run; the tests after this one keep theirs.
+  const char* temporary = std::getenv("TMPDIR");
+  const std::optional<std::string> kept =
+      temporary ? std::optional<std::string>(temporary) : std::nullopt;
+  setenv("TMPDIR", folder.Path().c_str(), true);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
@@ -266,6 +321,7 @@ TEST(Playtester, ReportsIntoAPipeALineAtATime) {
   const pid_t playtest =
       Spawn(PLAYTEST_FILE, {"--package", PackageFolder().string(), "campaign"}, actions);
   posix_spawn_file_actions_destroy(&actions);
+  kept ? setenv("TMPDIR", kept->c_str(), true) : unsetenv("TMPDIR");
   close(ends[1]);
 
   FILE* report = fdopen(ends[0], "r");
@@ -279,6 +335,60 @@ TEST(Playtester, ReportsIntoAPipeALineAtATime) {
 
   EXPECT_THAT(heading, StartsWith("level"));
   EXPECT_THAT(rest, testing::Not(HasSubstr("times real time")));  // it was stopped long before
+}
+
+// The playtester reads its options as the game does, and a run it refuses starts nothing: no
+// report of steps without a fault, and no folder of pictures.
+TEST(Playtester, ABadOptionIsRefusedInOneLine) {
+  const TempFolder folder;
+  const std::string package = PackageFolder().string();
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"--seed", "-1", "monkey"},
+       "--seed: its N is missing before -1; a value that begins with - follows =, as in "
+       "--seed=-1"},
+      {{"--seed", "18446744073709551616", "monkey"},
+       "--seed: \"18446744073709551616\" is no whole number from 0 to 18446744073709551615"},
+      {{"--seed=", "monkey"}, "--seed: \"\" is no whole number from 0 to 18446744073709551615"},
+      {{"monkey", "--frames", "0"},
+       "--frames: \"0\" is no whole number from 1 to 9223372036854775807"},
+      {{"monkey", "--frames", "-1"},
+       "--frames: its N is missing before -1; a value that begins with - follows =, as in "
+       "--frames=-1"},
+      {{"monkey", "--frames", "99999999999999999999"},
+       "--frames: \"99999999999999999999\" is no whole number from 1 to 9223372036854775807"},
+      {{"kills", "--times", "0"}, "--times: \"0\" is no whole number from 1 to 2147483647"},
+      {{"--size", "640", "monkey"},
+       "--size: \"640\" is no size such as 640x960, with sides up to 8192"},
+      {{"bogus"}, "bogus: there is no such subcommand"},
+      {{"monkey", "--times", "3"}, "--times: it is an option of kills, and goes after it"},
+      {{"-headless", "monkey"}, "-headless: there is no such option"},
+      {{"shots", "--package"}, "--package: its DIR is missing"},
+      {{"shots", "pictures", "--first-level", "-x"}, "-x: there is no such option"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.line);
+    std::vector<std::string> arguments = {"--package", package};
+    arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+    const Outcome outcome = RunIn(folder.Path(), PLAYTEST_FILE, arguments, folder / "errors.txt");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, "playtest: " + test.line + "\n");
+    EXPECT_FALSE(fs::exists(folder / "pictures"));
+  }
+}
+
+TEST(Playtester, TwoDashesEndItsOptions) {
+  const TempFolder folder;
+  const Outcome outcome =
+      RunIn(folder.Path(), PLAYTEST_FILE,
+            {"--package", PackageFolder().string(), "shots", "--first-level", "--", "--package"},
+            folder / "errors.txt");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.errors, "");
+  EXPECT_TRUE(fs::exists(folder / "--package/01_loading.png"));
 }
 
 TEST(FaultReport, TheLineComesBeforeTheBoxThatWaitsForThePlayer) {
