@@ -410,7 +410,10 @@ TEST_F(HotUpdate, MissingBuiltInFilesAreAnErrorBeforeAnyRequest) {
 
 TEST_F(HotUpdate, ChecksTakeTurnsEvenWhenOneIsStopped) {
   const auto other = std::make_shared<VOUpgrade>();
-  Start(VersionChecker::Inst().CheckUpgrade(other)).Stop();
+  // Stopped once it has asked the server, so that what it asked goes on.
+  const RoutineHandle stopped = Start(VersionChecker::Inst().CheckUpgrade(other));
+  StepUntil([&] { return !server.Requests().empty(); });
+  stopped.Stop();
   Start(VersionChecker::Inst().CheckUpgrade(other));
   EXPECT_EQ(Check(), Status::NeedResources);
   EXPECT_EQ(other->status, Status::NeedResources);

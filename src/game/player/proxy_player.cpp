@@ -87,14 +87,8 @@ std::optional<VOPlayer> ReadPlayer(const std::string& path) {
   }
 }
 
-// To "<path>.bad" or, when that is taken, "<path>.bad.2" and so on.
 void MoveAside(const std::string& path) {
-  std::string target = path + ".bad";
-  for (int number = 2; std::filesystem::exists(target); ++number) {
-    target = path + ".bad." + std::to_string(number);
-  }
-  std::filesystem::rename(path, target);
-  LogW::Error("The unreadable save file is kept as {0}", target);
+  LogW::Error("The unreadable save file is kept as {0}", Files::MoveAside(path));
 }
 
 }  // namespace

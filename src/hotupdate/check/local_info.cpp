@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "framework/log.h"
+#include "hotupdate/check/resource_index.h"
 #include "hotupdate/version_def.h"
 #include "hotupdate/version_runtime.h"
 #include "platform/io/files.h"
@@ -64,6 +65,8 @@ bool PrepareVersionXml() {
 
 bool PrepareIndex() {
   if (Files::Exists(PathOf(CRI_XML))) return true;
+  // Edits of an index that has gone belong to no other.
+  SafeDeleteFile(ResourceIndex::JournalOf(PathOf(CRI_XML)));
   if (!IsStreamingFileExists(RES_INDEX_XML)) {
     LogW::Error("CRI is not exist.");
     return false;
@@ -83,6 +86,13 @@ bool Prepare() {
   if (!PrepareVersionXml()) return false;
   LogW::Info("client app version: {0}", VersionRuntime::Inst().clientAppVersion->ToString());
   LogW::Info("client res version: {0}", VersionRuntime::Inst().clientResVersion->ToString());
+  return PrepareIndex();
+}
+
+bool SetAsideIndex() {
+  const std::string index = PathOf(CRI_XML);
+  if (Files::Exists(index))
+    LogW::Error("The unreadable local resource index is kept as {0}", Files::MoveAside(index));
   return PrepareIndex();
 }
 

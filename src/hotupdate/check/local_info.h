@@ -13,6 +13,9 @@ std::string PathOf(std::string_view name);
 // application, and hands the versions to the VersionRuntime. False when there is nothing to seed
 // them from; a file error may also throw.
 bool Prepare();
+// Keeps a local index that cannot be read beside it, as "cri.xml.bad", and seeds a new one from the
+// built-in index. False when there is none.
+bool SetAsideIndex();
 void UpdateLocalResVersion(const std::string& resVersion);
 
 void SafeDeleteFile(const std::string& path);
