@@ -31,12 +31,12 @@ std::string PathOf(const TableSource& source, std::string_view name) {
   return fmt::format("{0}/{1}", source.tableFolder, name);
 }
 
-// The reader's faults begin with the file's own name, "ball.k, line 3, …", which the fault's path
-// already gives.
-std::string WithoutName(std::string_view problem, std::string_view name) {
-  const std::string prefix = fmt::format("{0}, ", name);
-  if (problem.starts_with(prefix)) problem.remove_prefix(prefix.size());
-  return std::string(problem);
+// The reader names the file by its own name, "ball.k"; the fault names it by `path`.
+TableFault AtPath(const std::string& path, const TableFileFault& fault) {
+  const std::string place = fault.Column() == 0
+                                ? fmt::format("{0}", fault.Line())
+                                : fmt::format("{0}:{1}", fault.Line(), fault.Column());
+  return TableFault(path, place, fault.Problem());
 }
 
 // The cells of one row, each named by a reference to the row's member.
@@ -237,8 +237,10 @@ void Load(SettingsTable& table, const TableSource& source) {
   const TableFile file = ReadTableFile(path, table.FileName(), source.read(table.FileName()));
   try {
     table.LoadFromFile(file);
+  } catch (const TableFileFault& fault) {
+    throw AtPath(path, fault);
   } catch (const std::exception& error) {
-    throw TableFault(path, "", WithoutName(error.what(), table.FileName()));
+    throw TableFault(path, "", error.what());
   }
   if (table.Count() == 0) throw TableFault(path, "", "the table has no rows");
   if (file.columnNames != table.ColumnNames()) {
@@ -258,8 +260,8 @@ TableFile ReadTableFile(const std::string& path, std::string_view name, std::str
   TableFile file;
   try {
     file = TableFile::Parse(text, std::string(name));
-  } catch (const std::runtime_error& error) {
-    throw TableFault(path, "", WithoutName(error.what(), name));
+  } catch (const TableFileFault& fault) {
+    throw AtPath(path, fault);
   }
   const std::size_t width = file.columnNames.size();
   for (const TableRow& row : file.rows) {

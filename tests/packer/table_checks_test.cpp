@@ -36,7 +36,12 @@ TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
       {"scene.k", 4, 3, "2,999",
        "scene.k:4:3: curve_fire names 999, which is no row of curves_fire.k"},
       {"scene.k", 3, 4, "101", "scene.k:3:4: balls needs a normal ball"},
-      {"scene.k", 3, 5, "many", "line 3, column 5"},
+      // A cell that is no int names its place as every other fault does.
+      {"scene.k", 3, 5, "many", "scene.k:3:5: target \"many\" is not an integer"},
+      {"ball.k", 11, 4, "99999999999", "ball.k:11:4: param \"99999999999\" is not an integer"},
+      {"ball.k", 11, 4, "12abc", "ball.k:11:4: param \"12abc\" is not an integer"},
+      {"ball.k", 11, 4, "2147483648", "ball.k:11:4: param \"2147483648\" is not an integer"},
+      {"scene.k", 3, 3, "2,x", "scene.k:3:3: curve_fire \"x\" is not an integer"},
       {"scene.k", 1, 5, "goal", "scene.k:1: these are not the columns"},
       {"car.k", 3, 2, "Car/tank", "car.k:3:2: ab names no model"},
       {"car.k", 4, 4, "0", "car.k:4:4: hp must be above 0"},
