@@ -58,7 +58,18 @@ TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
       {"role_avatar.k", 4, 4, "-300", "role_avatar.k:4:4: price must be from 0"},
       {"bat_avatar.k", 4, 4, "2147483647", "bat_avatar.k:4:4: price must be from 0"},
       {"global_player.k", 3, 2, "2000000000", "PLAYER_INIT_GOLD must be from 0"},
-      {"global_player.k", 3, 3, "-1", "PLAYER_INIT_CHIP must be from 0"},
+      // A new player's energy stays within its cap, and their gold within an amount.
+      {"global_player.k", 3, 3, "-1",
+       "global_player.k:3:3: PLAYER_INIT_CHIP must be from 0 to 300"},
+      {"global_player.k", 3, 3, "301",
+       "global_player.k:3:3: PLAYER_INIT_CHIP must be from 0 to 300"},
+      {"global_player.k", 3, 3, "100000000", "PLAYER_INIT_CHIP must be from 0 to 300"},
+      {"global_player.k", 3, 3, "300", nullptr},
+      {"global_player.k", 3, 2, "100000000", nullptr},
+      {"global_remote.k", 3, 4, "99999900", nullptr},
+      {"global_remote.k", 3, 4, "99999901",
+       "global_remote.k:3:4: EXTRA_GOLD and the PLAYER_INIT_GOLD of global_player.k give a new "
+       "player 100000001 gold, above 100000000"},
       {"global_remote.k", 3, 4, "2000000000", "global_remote.k:3:4: EXTRA_GOLD must be from 0"},
       // A ball on a route without length stands where it is fired and is never hit.
       {"curves_fire.k", 3, 5, StraightRoute(0),
