@@ -9,6 +9,7 @@
 
 #include "framework/log.h"
 #include "game/player/save_format.h"
+#include "platform/core/math.h"
 #include "platform/device/device.h"
 #include "platform/io/files.h"
 #include "settings/tables.h"
@@ -22,8 +23,7 @@ VOPlayer CreateNewVOPlayer() {
   LogW::Warning("Init VO Player ------------------------");
   const GlobalPlayerSetting& start = GlobalPlayerSetting::Only();
   VOPlayer player;
-  player.gold.Set(
-      Saturated(std::int64_t{start.PLAYER_INIT_GOLD} + GlobalRemoteSetting::EXTRA_GOLD_()));
+  player.gold.Set(SaturatedSum(start.PLAYER_INIT_GOLD, GlobalRemoteSetting::EXTRA_GOLD_()));
   player.level.Set(1);
   player.energy.Set(start.PLAYER_INIT_CHIP);
   player.sceneCfgId.Set(start.PLAYER_INIT_SCENE);

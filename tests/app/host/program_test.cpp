@@ -134,8 +134,15 @@ TEST_F(ProgramStart, ADamagedTableStopsTheGameBeforeTheSave) {
     std::function<void(const fs::path& tables)> damage;
   };
   const Case cases[] = {
-      {"scene.k: line 3, column 5 (target): \"many\" is not an integer",
+      {"scene.k:3:5: target \"many\" is not an integer",
        [](const fs::path& tables) { SetCell(tables / "scene.k", 3, 5, "many"); }},
+      {"ball.k:11:4: param \"2147483648\" is not an integer",
+       [](const fs::path& tables) { SetCell(tables / "ball.k", 11, 4, "2147483648"); }},
+      {"global_player.k:3:3: PLAYER_INIT_CHIP must be from 0 to 300",
+       [](const fs::path& tables) { SetCell(tables / "global_player.k", 3, 3, "301"); }},
+      {"global_remote.k:3:4: EXTRA_GOLD and the PLAYER_INIT_GOLD of global_player.k give a new "
+       "player 100000001 gold, above 100000000",
+       [](const fs::path& tables) { SetCell(tables / "global_remote.k", 3, 4, "99999901"); }},
       {"role.k: there is no such file",
        [](const fs::path& tables) { fs::remove(tables / "role.k"); }},
       {"scene.k:3:3: curve_fire names 999, which is no row of curves_fire.k",
