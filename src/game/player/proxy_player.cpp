@@ -1,14 +1,18 @@
 #include "game/player/proxy_player.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "framework/log.h"
 #include "game/player/save_format.h"
+#include "platform/core/engine_log.h"
 #include "platform/core/math.h"
 #include "platform/device/device.h"
 #include "platform/io/files.h"
@@ -111,16 +115,26 @@ bool ProxyPlayer::HasLocalPlayer() { return Files::Exists(SaveFilePath()); }
 
 std::string ProxyPlayer::SaveFilePath() { return SaveFolder() + "LocalPlayerSave.bin"; }
 
-void ProxyPlayer::SaveLocalPlayer() {
+std::error_code ProxyPlayer::SaveLocalPlayer() {
   try {
     Files::CreateFolders(SaveFolder());
     if (mustMoveFileAside_ && HasLocalPlayer()) MoveAside(SaveFilePath());
     mustMoveFileAside_ = false;
     Files::WriteAtomically(SaveFilePath(), SaveFormat::Encode(player_));
-    LogW::Info("Player Local Data Saved!");
   } catch (const std::system_error& error) {
-    LogW::Error("Cannot save the player: {0}", error.what());
+    // A disk that refuses one save mostly refuses those after it: one line, without the place in
+    // the code, tells of them all.
+    if (!std::exchange(isFailing_, true)) {
+      EngineLog::Error(
+          fmt::format("Cannot save the player: {0}; the game goes on and tries again at each save",
+                      error.what()));
+    }
+    Runtime::Get<Device>().SetFailure(EXIT_FAILURE);
+    return error.code();
   }
+  if (std::exchange(isFailing_, false)) EngineLog::Info("The player is saved again");
+  LogW::Info("Player Local Data Saved!");
+  return {};
 }
 
 bool ProxyPlayer::DiffersFromLocalPlayer() const {

@@ -1,18 +1,26 @@
 #include "app/host/program.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
+#include <thread>
+#include <variant>
 
 #include <gmock/gmock.h>
 
@@ -52,6 +60,12 @@ pid_t Spawn(const char* program, std::vector<std::string> arguments,
   return child;
 }
 
+Outcome AwaitGame(pid_t game, const fs::path& errorFile) {
+  int status = 0;
+  waitpid(game, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::ReadText(errorFile)};
+}
+
 // Runs `program` itself in `folder`.
 Outcome RunIn(const fs::path& folder, const char* program, std::vector<std::string> arguments,
               const fs::path& errorFile) {
@@ -63,10 +77,69 @@ Outcome RunIn(const fs::path& folder, const char* program, std::vector<std::stri
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const pid_t game = Spawn(program, std::move(arguments), actions);
   posix_spawn_file_actions_destroy(&actions);
+  return AwaitGame(game, errorFile);
+}
 
-  int status = 0;
-  waitpid(game, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::ReadText(errorFile)};
+// Runs the program as RunIn does, with `readOnly` read-only as on a disk mounted so: a mount
+// namespace of the child's own binds the folder onto itself read-only, which holds for root too.
+// `whileRunning` may stop the game. Gives the reason instead where the machine refuses the mount,
+// which takes the right to mount.
+std::variant<Outcome, std::string> RunGameOnReadOnly(
+    std::vector<std::string> arguments, const fs::path& folder, const fs::path& errorFile,
+    const fs::path& readOnly, const std::function<void(pid_t)>& whileRunning) {
+  arguments.insert(arguments.begin(), PROGRAM_FILE);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category());
+
+  // The child makes no allocation: it runs system calls alone until it becomes the program.
+  const pid_t game = fork();
+  if (game == 0) {
+    const auto fail = [&](int step) {
+      const int message[2] = {step, errno};
+      (void)!write(report[1], message, sizeof message);
+      _exit(127);
+    };
+    if (unshare(CLONE_NEWNS) != 0) fail(0);
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) fail(1);
+    if (mount(readOnly.c_str(), readOnly.c_str(), nullptr, MS_BIND, nullptr) != 0) fail(2);
+    if (mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+      fail(3);
+    }
+    const int output = open("/dev/null", O_WRONLY);
+    const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output < 0 || errors < 0 || dup2(output, STDOUT_FILENO) < 0 ||
+        dup2(errors, STDERR_FILENO) < 0 || chdir(folder.c_str()) != 0) {
+      fail(4);
+    }
+    execve(PROGRAM_FILE, argv.data(), environ);
+    fail(5);
+  }
+  close(report[1]);
+  int message[2];
+  const bool refused = read(report[0], message, sizeof message) == sizeof message;
+  close(report[0]);
+  if (!refused) {
+    whileRunning(game);
+    return AwaitGame(game, errorFile);
+  }
+
+  waitpid(game, nullptr, 0);
+  const auto [step, error] = message;
+  const char* const steps[] = {"unshare",
+                               "mount --make-rprivate /",
+                               "mount --bind",
+                               "mount -o remount,ro",
+                               "the standard files",
+                               "exec"};
+  const std::string reason = fmt::format("{0}: {1}", steps[step], std::strerror(error));
+  const bool isMount = step <= 3;
+  if (!isMount || (error != EPERM && error != EACCES && error != ENOSYS)) {
+    throw std::runtime_error(reason);
+  }
+  return reason;
 }
 
 // Gives one cell of a table file a new text, leaving the rest of the file as it is.
@@ -214,6 +287,50 @@ TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
     fs::copy(PackageFolder() / "assets/Bundles/Android", bundles, fs::copy_options::recursive);
     test.damage(bundles / test.bundle);
     ExpectStopBeforeTheSave((bundles / test.bundle).string() + ": " + test.fault);
+  }
+}
+
+// A disk that refuses every write, under a data folder that an earlier run left.
+TEST_F(ProgramStart, OnAReadOnlyDataFolderTheGamePlaysSaysSoOnceAndEndsInFailure) {
+  ASSERT_EQ(Play().status, 0);
+  const fs::path saveFile = data / "bin/LocalPlayerSave.bin";
+  const std::string save = Files::ReadText(saveFile);
+  const std::string events = Files::ReadText(data / "events.jsonl");
+  const std::string lines =
+      "Events are lost while their file cannot be written: Cannot open " +
+      (data / "events.jsonl").string() + ": Read-only file system\n" +
+      "Cannot save the player: Cannot open " + saveFile.string() +
+      ".tmp: Read-only file system; the game goes on and tries again at each save\n";
+
+  // A signal asks for the same orderly quit as the window's close button.
+  const auto quitOnceBothAreSaid = [&](pid_t game) {
+    for (int tries = 0; tries < 6000 && Files::ReadText(folder / "errors.txt") != lines; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(game, SIGTERM);
+  };
+  struct Case {
+    const char* ending;
+    std::vector<std::string> arguments;
+    std::function<void(pid_t)> whileRunning;
+  };
+  const Case cases[] = {
+      {"after its frames", {"--frames", "600"}, [](pid_t) {}},
+      {"when it is asked to quit", {}, quitOnceBothAreSaid},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.ending);
+    std::vector<std::string> arguments = {"--headless", "--package", package, "--data-dir", data};
+    arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+    const auto outcome =
+        RunGameOnReadOnly(arguments, folder.Path(), folder / "errors.txt", data, test.whileRunning);
+    if (const auto* refusal = std::get_if<std::string>(&outcome)) {
+      GTEST_SKIP() << "No read-only folder can be made here: " << *refusal;
+    }
+    EXPECT_EQ(std::get<Outcome>(outcome).status, 1);
+    EXPECT_EQ(std::get<Outcome>(outcome).errors, lines);
+    EXPECT_EQ(Files::ReadText(saveFile), save);
+    EXPECT_EQ(Files::ReadText(data / "events.jsonl"), events);
   }
 }
 
