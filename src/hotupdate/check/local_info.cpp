@@ -63,19 +63,6 @@ bool PrepareVersionXml() {
   return CreatePersistentVersionXml() && LoadPersistentVersinXml();
 }
 
-bool PrepareIndex() {
-  if (Files::Exists(PathOf(CRI_XML))) return true;
-  // Edits of an index that has gone belong to no other.
-  SafeDeleteFile(ResourceIndex::JournalOf(PathOf(CRI_XML)));
-  if (!IsStreamingFileExists(RES_INDEX_XML)) {
-    LogW::Error("CRI is not exist.");
-    return false;
-  }
-  CopyFileFromStreamingAssetsToPersistent(RES_INDEX_XML, PathOf(CRI_XML));
-  VersionRuntime::Inst().LoadResIndex();
-  return true;
-}
-
 }  // namespace
 
 std::string PathOf(std::string_view name) { return UpgradeFolder().append(name); }
@@ -89,12 +76,21 @@ bool Prepare() {
   return PrepareIndex();
 }
 
-bool SetAsideIndex() {
-  const std::string index = PathOf(CRI_XML);
-  if (Files::Exists(index))
-    LogW::Error("The unreadable local resource index is kept as {0}", Files::MoveAside(index));
-  return PrepareIndex();
+std::string SetAsideIndex() { return Files::MoveAside(PathOf(CRI_XML)); }
+
+bool PrepareIndex() {
+  if (Files::Exists(PathOf(CRI_XML))) return true;
+  // Edits of an index that has gone belong to no other.
+  SafeDeleteFile(ResourceIndex::JournalOf(PathOf(CRI_XML)));
+  if (!IsStreamingFileExists(RES_INDEX_XML)) {
+    LogW::Error("CRI is not exist.");
+    return false;
+  }
+  CopyFileFromStreamingAssetsToPersistent(RES_INDEX_XML, PathOf(CRI_XML));
+  VersionRuntime::Inst().LoadResIndex();
+  return true;
 }
+
 
 void UpdateLocalResVersion(const std::string& resVersion) {
   const pugi::xml_document document = LoadXmlDocFromFile(PathOf(CLIENT_VERSION_XML));

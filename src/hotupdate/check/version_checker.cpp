@@ -159,15 +159,16 @@ Routine VersionChecker::Host(Routine routine) {
 // A local index that cannot be read is set aside, and the check goes on from the built-in one, so
 // that the next update heals it.
 Routine VersionChecker::PrepareLocalInfo() {
-  bool isReadable = true;
+  std::string fault;
   try {
     co_await OpenLocalIndex();
   } catch (const std::exception& error) {
-    LogW::Error("Cannot read the local resource index: {0}", error.what());
-    isReadable = false;
+    fault = error.what();
   }
-  if (!isReadable) {
-    if (!LocalInfo::SetAsideIndex()) throw std::runtime_error("There is no index to start from");
+  if (!fault.empty()) {
+    LogW::Error("Cannot read the local resource index, which is kept as {0}: {1}",
+                LocalInfo::SetAsideIndex(), fault);
+    if (!LocalInfo::PrepareIndex()) throw std::runtime_error("There is no index to start from");
     co_await OpenLocalIndex();
   }
   FinishInterruptedFile();
@@ -331,7 +332,8 @@ void VersionChecker::PutResumedFirst(std::vector<ResEntry>& entries) const {
 }
 
 // An index that grew past its bounds would stop every later check, so what the server no longer
-// lists goes first, with its files.
+// lists goes first, with its files. The built-in entries stay: their files are in the package, and
+// the server has none of them to send, should it list them again.
 Routine VersionChecker::MakeRoomFor(Ref<bool> ret, Record record) {
   const std::vector<ResEntry>& entries = record->diffResEle;
   if (clientRI_->HasRoomFor(entries)) {
@@ -340,6 +342,8 @@ Routine VersionChecker::MakeRoomFor(Ref<bool> ret, Record record) {
   }
   std::unordered_set<std::string> listed;
   for (const ResEntry& entry : serverRI_) listed.insert(entry.file);
+  for (const ResEntry& entry : ResourceIndex::FromStreamingAssets(RES_INDEX_XML).Entries())
+    listed.insert(entry.file);
   const std::vector<ResEntry> dropped = clientRI_->KeepOnly(listed);
   for (const ResEntry& entry : dropped) {
     if (entry.IsSafe()) LocalInfo::SafeDeleteFile(PersistentPath(entry.Md5Filename()));
