@@ -91,7 +91,6 @@ bool PrepareIndex() {
   return true;
 }
 
-
 void UpdateLocalResVersion(const std::string& resVersion) {
   const pugi::xml_document document = LoadXmlDocFromFile(PathOf(CLIENT_VERSION_XML));
   document.child(UPGRADE).attribute(RES_VERSION) = resVersion.c_str();
