@@ -18,6 +18,7 @@
 #include "framework/ref.h"
 #include "hotupdate/check/version_checker.h"
 #include "hotupdate/download/download_limits.h"
+#include "hotupdate/version_runtime.h"
 #include "platform/core/loop.h"
 #include "platform/core/runtime.h"
 #include "platform/device/headless_device.h"
@@ -104,6 +105,8 @@ struct UpdatingDevice {
     Runtime::Provide<Device, HeadlessDevice>(
         DeviceSetup{.persistentDataFolder = data.Path(), .packageFolder = package.Path()});
     Runtime::Get<VersionSetting>().update_root = url;
+    // The game's first lookup of a file makes the name map at start.
+    VersionRuntime::Inst();
   }
 
   // Steps the loop until the routine ends, and notes the longest step.

@@ -46,8 +46,7 @@ bool VersionRuntime::LoadResIndex() {
   if (!index) index = BuiltInIndex();
   isMD5ResAvailable_ = index.has_value();
   if (!index) return false;
-  dictMD5_.clear();
-  for (const ResEntry& entry : index->Entries()) dictMD5_[entry.file] = entry.md5;
+  dictMD5_ = index->Md5ByFile();
   return true;
 }
 

@@ -73,22 +73,21 @@ bool Prepare() {
   if (!PrepareVersionXml()) return false;
   LogW::Info("client app version: {0}", VersionRuntime::Inst().clientAppVersion->ToString());
   LogW::Info("client res version: {0}", VersionRuntime::Inst().clientResVersion->ToString());
-  return PrepareIndex();
+  return true;
 }
 
 std::string SetAsideIndex() { return Files::MoveAside(PathOf(CRI_XML)); }
 
-bool PrepareIndex() {
-  if (Files::Exists(PathOf(CRI_XML))) return true;
+IndexState PrepareIndex() {
+  if (Files::Exists(PathOf(CRI_XML))) return IndexState::Present;
   // Edits of an index that has gone belong to no other.
   SafeDeleteFile(ResourceIndex::JournalOf(PathOf(CRI_XML)));
   if (!IsStreamingFileExists(RES_INDEX_XML)) {
     LogW::Error("CRI is not exist.");
-    return false;
+    return IndexState::Missing;
   }
   CopyFileFromStreamingAssetsToPersistent(RES_INDEX_XML, PathOf(CRI_XML));
-  VersionRuntime::Inst().LoadResIndex();
-  return true;
+  return IndexState::Seeded;
 }
 
 void UpdateLocalResVersion(const std::string& resVersion) {

@@ -91,7 +91,6 @@ ResourceIndex::ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::
                              VersionDef::XmlBounds bounds)
     : path_(std::move(path)), bounds_(bounds), document_(std::move(document)) {
   if (!Resources(*document_)) throw std::runtime_error(path_ + " is no resource index");
-  IndexNodes();
 }
 
 ResourceIndex ResourceIndex::FromStreamingAssets(std::string_view name) {
@@ -114,8 +113,11 @@ ResourceIndex::ResourceIndex(ResourceIndex&&) noexcept = default;
 ResourceIndex& ResourceIndex::operator=(ResourceIndex&&) noexcept = default;
 ResourceIndex::~ResourceIndex() = default;
 
-// Of two entries for one file the earlier goes, so that the index holds each file once.
-void ResourceIndex::IndexNodes() {
+// Made on the first look-up or edit, which a reader of all the entries never needs. Of two entries
+// for one file the earlier goes, so that the index holds each file once.
+ResourceIndex::Nodes& ResourceIndex::IndexedNodes() const {
+  if (isIndexed_) return nodes_;
+  isIndexed_ = true;
   pugi::xml_node resources = Resources(*document_);
   for (pugi::xml_node node = resources.child(kRes); node;) {
     const pugi::xml_node next = node.next_sibling(kRes);
@@ -126,6 +128,7 @@ void ResourceIndex::IndexNodes() {
     }
     node = next;
   }
+  return nodes_;
 }
 
 void ResourceIndex::Replay(std::string_view journal) {
@@ -147,14 +150,21 @@ void ResourceIndex::Replay(std::string_view journal) {
 
 std::vector<ResEntry> ResourceIndex::Entries() const {
   std::vector<ResEntry> entries;
-  entries.reserve(nodes_.size());
   for (const auto node : Resources(*document_).children(kRes)) entries.push_back(*Read(node));
   return entries;
 }
 
+std::map<std::string, std::string> ResourceIndex::Md5ByFile() const {
+  std::map<std::string, std::string> md5s;
+  for (const auto node : Resources(*document_).children(kRes))
+    md5s.insert_or_assign(node.attribute("file").value(), node.attribute("md5").value());
+  return md5s;
+}
+
 std::optional<ResEntry> ResourceIndex::Find(const std::string& file) const {
-  const auto found = nodes_.find(file);
-  if (found == nodes_.end()) return std::nullopt;
+  const Nodes& nodes = IndexedNodes();
+  const auto found = nodes.find(file);
+  if (found == nodes.end()) return std::nullopt;
   return Read(pugi::xml_node(found->second));
 }
 
@@ -164,10 +174,11 @@ std::optional<ResEntry> ResourceIndex::Downloading() const {
 
 void ResourceIndex::Put(const ResEntry& entry) {
   pugi::xml_node resources = Resources(*document_);
-  if (const auto found = nodes_.find(entry.file); found != nodes_.end())
+  Nodes& nodes = IndexedNodes();
+  if (const auto found = nodes.find(entry.file); found != nodes.end())
     resources.remove_child(pugi::xml_node(found->second));
   Append(resources, entry);
-  nodes_[entry.file] = resources.last_child().internal_object();
+  nodes[entry.file] = resources.last_child().internal_object();
   bytesAtMost_ += MostBytesOf(entry);
 }
 
@@ -181,7 +192,8 @@ void ResourceIndex::Mark(const std::optional<ResEntry>& entry) {
 
 void ResourceIndex::Journal(std::string_view record) {
   if (!journals_) throw std::logic_error(path_ + " is only to be read");
-  Files::Append(JournalOf(path_), AsBytes(record));
+  if (!journal_) journal_ = std::make_unique<AppendingFile>(JournalOf(path_));
+  journal_->Append(AsBytes(record));
   ++journaled_;
 }
 
@@ -203,7 +215,8 @@ void ResourceIndex::DeleteDownloadingNode() {
 std::vector<ResEntry> ResourceIndex::KeepOnly(const std::unordered_set<std::string>& files) {
   std::vector<ResEntry> dropped;
   pugi::xml_node resources = Resources(*document_);
-  for (auto at = nodes_.begin(); at != nodes_.end();) {
+  Nodes& nodes = IndexedNodes();
+  for (auto at = nodes.begin(); at != nodes.end();) {
     if (files.contains(at->first)) {
       ++at;
       continue;
@@ -211,7 +224,7 @@ std::vector<ResEntry> ResourceIndex::KeepOnly(const std::unordered_set<std::stri
     const pugi::xml_node node(at->second);
     dropped.push_back(*Read(node));
     resources.remove_child(node);
-    at = nodes_.erase(at);
+    at = nodes.erase(at);
   }
   return dropped;
 }
@@ -220,13 +233,14 @@ bool ResourceIndex::HasRoomFor(const std::vector<ResEntry>& entries) const {
   std::int64_t bytes = bytesAtMost_;
   for (const ResEntry& entry : entries) bytes += MostBytesOf(entry);
   // Root, Resources, and the downloading mark with its entry.
-  const std::int64_t elements = std::ssize(nodes_) + std::ssize(entries) + 4;
+  const std::int64_t elements = std::ssize(IndexedNodes()) + std::ssize(entries) + 4;
   const std::int64_t attributes = kAttributesPerEntry * (elements - 3);
   return bytes <= bounds_.bytes && elements <= bounds_.elements && attributes <= bounds_.attributes;
 }
 
 Routine ResourceIndex::SaveCRI() {
   if (!journals_) throw std::logic_error(path_ + " is only to be read");
+  journal_.reset();
   std::ostringstream out;
   document_->save(out, "  ", pugi::format_default | pugi::format_no_declaration);
   const auto text = std::make_shared<const std::string>(std::move(out).str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "hotupdate/version_def.h"
+#include "platform/io/files.h"
 #include "platform/scene/routine.h"
 
 namespace pugi {
@@ -34,8 +36,9 @@ struct ResEntry {
   std::string md5;
 };
 
-// A resource index, read from a file. Entries are found by file name in constant time; of two
-// entries for one file, the later one counts, as in the name map.
+// A resource index, read from a file. Entries are found by file name in constant time. Of two
+// entries for one file the later one counts, as in the name map: the first look-up or edit drops
+// the earlier.
 //
 // The local index is also edited. Saving the whole of it for every edit would cost the square of
 // an update's files, so each edit is appended to a journal beside it ("cri.xml.journal"), which
@@ -57,7 +60,10 @@ class ResourceIndex {
   ResourceIndex& operator=(ResourceIndex&&) noexcept;
   ~ResourceIndex();
 
+  // In the order of the file.
   std::vector<ResEntry> Entries() const;
+  // The MD5 of each file, as the name map keeps them.
+  std::map<std::string, std::string> Md5ByFile() const;
   std::optional<ResEntry> Find(const std::string& file) const;
   // The entry whose download was under way when the index was last edited.
   std::optional<ResEntry> Downloading() const;
@@ -81,7 +87,8 @@ class ResourceIndex {
  private:
   ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::string path,
                 VersionDef::XmlBounds bounds = {});
-  void IndexNodes();
+  using Nodes = std::unordered_map<std::string, pugi::xml_node_struct*>;
+  Nodes& IndexedNodes() const;
   void Replay(std::string_view journal);
   void Put(const ResEntry& entry);
   void Mark(const std::optional<ResEntry>& entry);
@@ -90,7 +97,10 @@ class ResourceIndex {
   std::string path_;
   VersionDef::XmlBounds bounds_;
   std::unique_ptr<pugi::xml_document> document_;
-  std::unordered_map<std::string, pugi::xml_node_struct*> nodes_;
+  mutable Nodes nodes_;
+  mutable bool isIndexed_ = false;
+  // Open from the first edit to the next save.
+  std::unique_ptr<AppendingFile> journal_;
   // The bytes of the file as it was last read or written, and at the most what edits added since.
   std::int64_t bytesAtMost_ = 0;
   // Edits since the file was written; they are in the journal of a local index alone.

@@ -96,12 +96,16 @@ Routine VersionChecker::CheckUpgrade(Record checkStatus) {
   bool prepared = false;
   Succeeds([&] { prepared = LocalInfo::Prepare(); });
   if (prepared) {
-    prepared = false;
+    // A step each for the version file, for the index, and for the name map that reads it, which
+    // for a large index take some milliseconds each.
+    co_await NextFrame();
+    const Ref<bool> ready;
     try {
-      co_await PrepareLocalInfo();
-      prepared = true;
+      co_await PrepareLocalInfo(ready);
+      prepared = ready.Value();
     } catch (const std::exception& error) {
       LogW::Error("{0}", error.what());
+      prepared = false;
     }
   }
   if (!prepared) {
@@ -158,7 +162,9 @@ Routine VersionChecker::Host(Routine routine) {
 
 // A local index that cannot be read is set aside, and the check goes on from the built-in one, so
 // that the next update heals it.
-Routine VersionChecker::PrepareLocalInfo() {
+Routine VersionChecker::PrepareLocalInfo(Ref<bool> ret) {
+  co_await SeedLocalIndex(ret);
+  if (!ret.Value()) co_return;
   std::string fault;
   try {
     co_await OpenLocalIndex();
@@ -168,7 +174,8 @@ Routine VersionChecker::PrepareLocalInfo() {
   if (!fault.empty()) {
     LogW::Error("Cannot read the local resource index, which is kept as {0}: {1}",
                 LocalInfo::SetAsideIndex(), fault);
-    if (!LocalInfo::PrepareIndex()) throw std::runtime_error("There is no index to start from");
+    co_await SeedLocalIndex(ret);
+    if (!ret.Value()) co_return;
     co_await OpenLocalIndex();
   }
   FinishInterruptedFile();
@@ -177,6 +184,14 @@ Routine VersionChecker::PrepareLocalInfo() {
     Routine saving = Logged(clientRI_->SaveCRI());
     co_await saving;
   }
+}
+
+Routine VersionChecker::SeedLocalIndex(Ref<bool> ret) {
+  const LocalInfo::IndexState state = LocalInfo::PrepareIndex();
+  ret.SetValue(state != LocalInfo::IndexState::Missing);
+  if (state != LocalInfo::IndexState::Seeded) co_return;
+  co_await NextFrame();
+  VersionRuntime::Inst().LoadResIndex();
 }
 
 // On a worker, since the parser takes some milliseconds for a large index.
@@ -281,9 +296,9 @@ std::optional<EClientStatus> VersionChecker::CheckClientStatus(VOUpgrade& status
 }
 
 // A slice of the entries a step, so that no step of a check of many thousands is longer than a
-// frame: each entry is a look-up and may be a look at the disk.
+// frame: each entry is a look-up and may be two looks at the disk, some 8 microseconds.
 Routine VersionChecker::CompareRIFiles(Record record) const {
-  constexpr int kEntriesPerStep = 1000;
+  constexpr int kEntriesPerStep = 400;
   LogW::Info("CompareRIFiles start");
   std::vector<ResEntry>& changed = record->diffResEle;
   changed.clear();

@@ -54,7 +54,8 @@ class VersionChecker : public Singleton<VersionChecker> {
   // Runs it on the checker's own object, where it goes on if the caller is stopped.
   Routine Host(Routine routine);
 
-  Routine PrepareLocalInfo();
+  Routine PrepareLocalInfo(Ref<bool> ret);
+  Routine SeedLocalIndex(Ref<bool> ret);
   Routine OpenLocalIndex();
   void FinishInterruptedFile();
   void LoadServerVersion();

@@ -79,21 +79,21 @@ bool LacksBytes(const Source& source, const PartialFile& file) {
 }  // namespace
 
 PartialFile::PartialFile(std::string path, std::int64_t maxLength)
-    : path_(std::move(path)), maxLength_(maxLength) {
-  Files::Append(path_, {});
-  length_ = static_cast<std::int64_t>(std::filesystem::file_size(path_));
-}
+    : file_(std::move(path)),
+      maxLength_(maxLength),
+      length_(static_cast<std::int64_t>(std::filesystem::file_size(file_.Path()))) {}
 
 void PartialFile::Append(ByteView block) {
   if (std::ssize(block) > maxLength_ - length_) {
-    throw std::length_error(fmt::format("{} may hold no more than {} bytes", path_, maxLength_));
+    throw std::length_error(
+        fmt::format("{} may hold no more than {} bytes", file_.Path(), maxLength_));
   }
-  Files::Append(path_, block);
+  file_.Append(block);
   length_ += std::ssize(block);
 }
 
 void PartialFile::Clear() {
-  std::filesystem::resize_file(path_, 0);
+  file_.Clear();
   length_ = 0;
 }
 

@@ -8,6 +8,7 @@
 #include <stop_token>
 #include <string>
 
+#include "platform/io/files.h"
 #include "platform/io/http.h"
 
 // The blocking work of a download, for any thread. Network and file errors throw; a file that
@@ -35,13 +36,13 @@ class PartialFile {
   explicit PartialFile(std::string path,
                        std::int64_t maxLength = std::numeric_limits<std::int64_t>::max());
 
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return file_.Path(); }
   std::int64_t Length() const { return length_; }
   void Append(ByteView block);
   void Clear();
 
  private:
-  std::string path_;
+  AppendingFile file_;
   std::int64_t maxLength_;
   std::int64_t length_ = 0;
 };

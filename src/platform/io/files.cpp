@@ -109,6 +109,17 @@ std::string Files::MoveAside(const std::string& path) {
   return target;
 }
 
+AppendingFile::AppendingFile(std::string path)
+    : path_(std::move(path)), file_(Open(path_, O_WRONLY | O_CREAT | O_APPEND)) {}
+
+AppendingFile::~AppendingFile() { close(file_); }
+
+void AppendingFile::Append(ByteView bytes) { WriteAll(file_, path_, bytes); }
+
+void AppendingFile::Clear() {
+  Attempt("empty", path_, [&] { return ftruncate(file_, 0); });
+}
+
 AtomicFile::AtomicFile(std::string path)
     : path_(std::move(path)),
       draftPath_(path_ + ".tmp"),

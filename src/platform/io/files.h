@@ -30,6 +30,26 @@ std::string MoveAside(const std::string& path);
 
 }  // namespace Files
 
+// A file held open to add to its end, which is made if it is missing. Each Append goes to the end
+// of the file as it then is. For many small additions, where Files::Append would open the file for
+// each of them.
+class AppendingFile {
+ public:
+  explicit AppendingFile(std::string path);
+  ~AppendingFile();
+  AppendingFile(const AppendingFile&) = delete;
+  AppendingFile& operator=(const AppendingFile&) = delete;
+
+  const std::string& Path() const { return path_; }
+  void Append(ByteView bytes);
+  // Empties it.
+  void Clear();
+
+ private:
+  std::string path_;
+  int file_;
+};
+
 // Replaces a file so that a crash or a failure at any moment leaves the old content or the new one,
 // whole. The content grows in the draft `path` + ".tmp", which goes away unless it is committed.
 class AtomicFile {
