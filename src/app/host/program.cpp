@@ -20,6 +20,7 @@
 #include "platform/render/screenshot.h"
 #include "platform/scene/assets/bundle.h"
 #include "platform/scene/assets/bundle_check.h"
+#include "platform/scene/assets/package_layout.h"
 
 namespace sweetspot {
 namespace {
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 // The package as the game reads it: the tables in Setting/, each model in a bundle of its own.
 TableSource PackageTables(const fs::path& assets) {
   const fs::path tables = assets / "Setting";
-  const fs::path bundles = assets / "Bundles/Android";
+  const fs::path bundles = assets / PackageLayout::BundleFolder();
   return {.tableFolder = tables,
           .modelFolder = bundles,
           .read =
@@ -40,13 +41,11 @@ TableSource PackageTables(const fs::path& assets) {
               },
           .has =
               [bundles](std::string_view loadPath) {
-                return Files::Exists(bundles / (ToLower(loadPath) + ".bytes"));
+                return Files::Exists(bundles / PackageLayout::BundleOf(loadPath));
               }};
 }
 
-// Bundles as the packer writes them: each holds the asset named after its file, less the last
-// extension ("role/rookie.prefab.bytes" holds "rookie.prefab"), and calls itself by its path in
-// the folder.
+// A bundle calls itself by its path in the folder.
 std::optional<ManifestData> CheckBundleFile(const fs::path& folder, const std::string& bundle,
                                             std::string_view asset) {
   const fs::path file = folder / bundle;
@@ -60,12 +59,13 @@ std::optional<ManifestData> CheckBundleFile(const fs::path& folder, const std::s
 
 // The manifest names every bundle of the package, and each is read whole, one at a time.
 void CheckBundles(const fs::path& assets) {
-  const fs::path folder = assets / "Bundles/Android";
+  const fs::path folder = assets / PackageLayout::BundleFolder();
+  const std::string manifestBundle(PackageLayout::kPlatform);
   const std::optional<ManifestData> manifest =
-      CheckBundleFile(folder, "Android", "AssetBundleManifest");
-  if (!manifest) throw PackageFault((folder / "Android").string() + ": it is no manifest");
+      CheckBundleFile(folder, manifestBundle, PackageLayout::kManifestAsset);
+  if (!manifest) throw PackageFault((folder / manifestBundle).string() + ": it is no manifest");
   for (const auto& [bundle, needs] : manifest->dependencies) {
-    CheckBundleFile(folder, bundle, fs::path(bundle).stem().string());
+    CheckBundleFile(folder, bundle, PackageLayout::AssetOf(bundle));
   }
   CheckBundleFile(assets, std::string(BuiltIn::kBundleFile), "");
 }

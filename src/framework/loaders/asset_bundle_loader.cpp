@@ -6,6 +6,7 @@
 #include "platform/core/text.h"
 #include "platform/scene/assets/bundle.h"
 #include "platform/scene/assets/bundle_manifest.h"
+#include "platform/scene/assets/package_layout.h"
 
 namespace sweetspot {
 namespace {
@@ -24,7 +25,7 @@ const BundleManifest& Manifest() {
   const auto file = HotBytesLoader::Load(path, LoaderMode::Sync);
   const auto bundle =
       file->IsSuccess() ? Bundle::FromMemory(file->ResultObject()->Content()) : nullptr;
-  if (bundle) manifest = bundle->Load<BundleManifest>("AssetBundleManifest");
+  if (bundle) manifest = bundle->Load<BundleManifest>(PackageLayout::kManifestAsset);
   Debuger::Assert(manifest, "No bundle manifest in {0}", path);
   return *manifest;
 }
