@@ -29,15 +29,25 @@ struct BuiltInBundle {
 
 }  // namespace
 
+StoredBundle StoredBundle::Read(ByteView bytes) {
+  ZipArchive::Entries entries;
+  try {
+    entries = ZipArchive::Read(bytes);
+  } catch (const std::runtime_error&) {
+    throw std::runtime_error("the archive is cut or corrupt");
+  }
+  const auto name = entries.extract(kBundleNameEntry);
+  if (!name) throw std::runtime_error("the archive is no bundle");
+  return {.name = std::string(AsText(name.mapped())), .assets = std::move(entries)};
+}
+
 std::shared_ptr<Bundle> Bundle::FromMemory(ByteView bytes) {
   try {
-    ZipArchive::Entries entries = ZipArchive::Read(bytes);
-    const auto name = entries.extract(kBundleNameEntry);
-    if (!name) throw std::runtime_error("The archive is no bundle");
+    StoredBundle stored = StoredBundle::Read(bytes);
     const auto bundle = std::make_shared<Bundle>();
-    bundle->name_ = AsText(name.mapped());
-    for (auto& [assetName, stored] : entries)
-      bundle->entries_[assetName].stored = std::move(stored);
+    bundle->name_ = std::move(stored.name);
+    for (auto& [assetName, asset] : stored.assets)
+      bundle->entries_[assetName].stored = std::move(asset);
     Runtime::Get<LoadedBundles>().byName[bundle->name_] = bundle;
     return bundle;
   } catch (const std::runtime_error& error) {

@@ -10,6 +10,16 @@
 
 namespace sweetspot {
 
+// A bundle's archive opened: its own name and its assets as they are stored.
+struct StoredBundle {
+  // Throws std::runtime_error with the fault in a few words, such as "the archive is cut or
+  // corrupt", when the bytes are no bundle.
+  static StoredBundle Read(ByteView bytes);
+
+  std::string name;
+  std::map<std::string, Bytes> assets;
+};
+
 // A zip archive of named assets. While it is loaded, the assets of other bundles can refer to its
 // own. Destroying it unloads it; assets that were taken from it live on with their users.
 //
