@@ -73,6 +73,20 @@ bool Package::Has(std::string_view loadPath) const {
   return manifest_.dependencies.contains(RefTo(loadPath).bundle);
 }
 
+void Package::Refuse(const AssetRef& reference, std::string_view problem) {
+  throw std::invalid_argument(
+      fmt::format("{}: the asset {} {}", BundleFile(reference.bundle), reference.name, problem));
+}
+
+void Package::CheckPicture(const AssetRef& reference, const TextureData& picture) {
+  const std::optional<Bitmap> decoded = DecodeImage(picture.image);
+  if (!decoded) Refuse(reference, "is a picture that cannot be decoded");
+  if (decoded->width != picture.width || decoded->height != picture.height) {
+    Refuse(reference, fmt::format("is a picture of {}x{}, not {}x{}", decoded->width,
+                                  decoded->height, picture.width, picture.height));
+  }
+}
+
 void Package::AddFile(const std::string& path, Bytes content) {
   // The version check puts these paths between single quotes.
   if (path.find('\'') != path.npos) {

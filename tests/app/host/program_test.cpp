@@ -6,11 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -67,6 +71,27 @@ Outcome RunGame(std::vector<std::string> arguments, const fs::path& folder,
   int status = 0;
   waitpid(game, &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::ReadText(errorFile)};
+}
+
+// Stores one asset of a bundle's archive again after `change`, with the archive's checksums made to
+// fit, as only a faulty packer would write it.
+void ChangeAsset(const fs::path& file, const std::string& asset,
+                 const std::function<void(Bytes& stored)>& change) {
+  ZipArchive::Entries entries = ZipArchive::Read(Files::Read(file));
+  change(entries.at(asset));
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << AsText(ZipArchive::Write(entries));
+}
+
+// A model whose first node stands at x = `number`, which the encoder itself would refuse.
+void PlaceFirstNodeAt(Bytes& stored, float number) {
+  auto model = std::get<TemplateData>(DecodeAsset(stored));
+  constexpr float kMark = 4321.5f;
+  model.nodes.at(0).position.x = kMark;
+  stored = EncodeAsset(model);
+  const auto mark = std::bit_cast<std::array<std::uint8_t, 4>>(kMark);
+  const auto at = std::ranges::search(stored, mark).begin();
+  ASSERT_NE(at, stored.end());
+  std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(number), at);
 }
 
 // Gives one cell of a table file a new text, leaving the rest of the file as it is.
@@ -198,6 +223,18 @@ TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
        }},
       {"fui/common_fui.bytes.bytes", "there is no such file",
        [](const fs::path& file) { fs::remove(file); }},
+      // Models that would stand nowhere to be seen.
+      {"role/rookie.prefab.bytes", "the asset rookie.prefab holds the number nan",
+       [](const fs::path& file) {
+         ChangeAsset(file, "rookie.prefab", [](Bytes& stored) {
+           PlaceFirstNodeAt(stored, std::numeric_limits<float>::quiet_NaN());
+         });
+       }},
+      {"scene/stadium.prefab.bytes", "the asset stadium.prefab holds the number 1e+38",
+       [](const fs::path& file) {
+         ChangeAsset(file, "stadium.prefab",
+                     [](Bytes& stored) { PlaceFirstNodeAt(stored, 1e38f); });
+       }},
       {"Android", "the archive is cut or corrupt",
        [&](const fs::path& file) { overwrite(file, 40, 32); }},
   };

@@ -1,7 +1,10 @@
 #include "platform/scene/assets/asset_codec.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <glm/packing.hpp>
 #include <stdexcept>
 #include <tuple>
@@ -28,6 +31,11 @@ auto Fields(EmitterSettings& v) {
   return std::tie(v.duration, v.loops, v.rate, v.bursts, v.maxParticles, v.worldSpace, v.shape,
                   v.radius, v.angle, v.box, v.life, v.speed, v.size, v.rotation, v.spin, v.gravity,
                   v.drag, v.colors, v.sizeOverLife, v.colorOverLife);
+}
+auto Fields(FloatRange& v) { return std::tie(v.min, v.max); }
+auto Fields(ParticleBurst& v) { return std::tie(v.time, v.count); }
+auto Fields(Lens& v) {
+  return std::tie(v.fieldOfView, v.nearDistance, v.farDistance, v.background, v.layers);
 }
 auto Fields(EmitterData& v) { return std::tie(v.material, v.settings); }
 auto Fields(ClipKey& v) { return std::tie(v.time, v.value, v.ease); }
@@ -58,6 +66,20 @@ concept Choice = std::is_enum_v<T> || std::is_same_v<T, bool>;
 // Numbers and records of nothing but numbers are stored as they lie in memory.
 template <class T>
 concept Plain = std::is_trivially_copyable_v<T> && !Record<T> && !Choice<T>;
+// A number, a vector or a rotation of floating-point numbers.
+template <class T>
+concept Real = std::is_floating_point_v<T> || std::is_floating_point_v<typename T::value_type>;
+
+template <Real T>
+void RequireSane(const T& value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!(std::abs(value) <= kLargestAssetNumber)) {
+      throw std::runtime_error(fmt::format("holds the number {}", value));
+    }
+  } else {
+    for (int i = 0; i < T::length(); ++i) RequireSane(value[i]);
+  }
+}
 
 // Moves values into the bytes, or out of them.
 class Codec {
@@ -68,6 +90,7 @@ class Codec {
   template <Plain T>
   void Move(T& value) {
     MoveBytes(&value, sizeof value);
+    if constexpr (Real<T>) RequireSane(value);
   }
 
   template <Choice T>
@@ -95,6 +118,7 @@ class Codec {
     if constexpr (Plain<T>) {
       list.resize(MoveCount(list.size(), sizeof(T)));
       MoveBytes(list.data(), list.size() * sizeof(T));
+      if constexpr (Real<T>) std::ranges::for_each(list, RequireSane<T>);
     } else {
       for (std::size_t i = 0, count = MoveCount(list.size(), 1); i < count; ++i) {
         Move(reading_ ? list.emplace_back() : list[i]);
@@ -151,7 +175,7 @@ class Codec {
   static constexpr int kMaxDepth = 32;
 
   static void Require(bool holds) {
-    if (!holds) throw std::runtime_error("The asset is cut or malformed");
+    if (!holds) throw std::runtime_error("is cut or malformed");
   }
 
   std::size_t MoveCount(std::size_t count, std::size_t leastItemSize) {

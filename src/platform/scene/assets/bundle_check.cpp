@@ -76,8 +76,8 @@ std::optional<ManifestData> CheckBundle(ByteView bytes, std::string_view name,
     AssetData data;
     try {
       data = DecodeAsset(content);
-    } catch (const std::runtime_error&) {
-      throw std::runtime_error(fmt::format("the asset {} is cut or malformed", entry));
+    } catch (const std::runtime_error& fault) {
+      throw std::runtime_error(fmt::format("the asset {} {}", entry, fault.what()));
     }
     if (const auto* picture = std::get_if<TextureData>(&data)) CheckPicture(*picture, entry);
     if (auto* found = std::get_if<ManifestData>(&data); found && entry == asset) {
