@@ -21,6 +21,7 @@
 #include "platform/scene/assets/bundle.h"
 #include "platform/scene/assets/bundle_check.h"
 #include "platform/scene/assets/package_layout.h"
+#include "platform/widgets/font.h"
 
 namespace sweetspot {
 namespace {
@@ -45,16 +46,22 @@ TableSource PackageTables(const fs::path& assets) {
               }};
 }
 
-// A bundle calls itself by its path in the folder.
-std::optional<ManifestData> CheckBundleFile(const fs::path& folder, const std::string& bundle,
-                                            std::string_view asset) {
-  const fs::path file = folder / bundle;
+// Reads the file whole and checks it, its fault named after it.
+template <class Check>
+auto CheckFile(const fs::path& file, Check check) {
   if (!Files::Exists(file)) throw PackageFault(file.string() + ": there is no such file");
   try {
-    return CheckBundle(Files::Read(file), bundle, asset);
+    return check(Files::Read(file));
   } catch (const std::runtime_error& fault) {
     throw PackageFault(fmt::format("{}: {}", file.string(), fault.what()));
   }
+}
+
+// A bundle calls itself by its path in the folder.
+std::optional<ManifestData> CheckBundleFile(const fs::path& folder, const std::string& bundle,
+                                            std::string_view asset) {
+  return CheckFile(folder / bundle,
+                   [&](const Bytes& bytes) { return CheckBundle(bytes, bundle, asset); });
 }
 
 // The manifest names every bundle of the package, and each is read whole, one at a time.
@@ -70,9 +77,16 @@ void CheckBundles(const fs::path& assets) {
   CheckBundleFile(assets, std::string(BuiltIn::kBundleFile), "");
 }
 
-// The built-in package is checked, its tables as the packer checks them and then its bundles,
-// before anything reads or writes the player's files: a damaged package would otherwise hang the
-// game on its loading view, or save a record made of its fallbacks.
+// Text is set in these, and a damaged one would leave the screens without it.
+void CheckFonts(const fs::path& assets) {
+  for (const std::string_view font : {Font::kFirst, Font::kFallback}) {
+    CheckFile(assets / "Fonts" / font, [](const Bytes& bytes) { Font::CheckFile(bytes); });
+  }
+}
+
+// The built-in package is checked, its tables as the packer checks them and then its bundles and
+// fonts, before anything reads or writes the player's files: a damaged package would otherwise
+// hang the game on its loading view, or save a record made of its fallbacks.
 void CheckBuiltInPackage(const Options& options) {
   RequirePackage(options.packageFolder);
   const fs::path assets = fs::path(options.packageFolder) / "assets";
@@ -82,6 +96,7 @@ void CheckBuiltInPackage(const Options& options) {
     throw PackageFault(fault.what());
   }
   CheckBundles(assets);
+  CheckFonts(assets);
 }
 
 class ProcessHost : public Host {

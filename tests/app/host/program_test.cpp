@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <span>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -73,6 +74,13 @@ Outcome RunGame(std::vector<std::string> arguments, const fs::path& folder,
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::ReadText(errorFile)};
 }
 
+// Writes "x" over `count` bytes of the file from `at` on.
+void Overwrite(const fs::path& file, std::size_t at, std::size_t count) {
+  std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+  bytes.seekp(static_cast<std::streamoff>(at));
+  bytes << std::string(count, 'x');
+}
+
 // Stores one asset of a bundle's archive again after `change`, with the archive's checksums made to
 // fit, as only a faulty packer would write it.
 void ChangeAsset(const fs::path& file, const std::string& asset,
@@ -106,6 +114,13 @@ void SetCell(const fs::path& file, int line, int column, const std::string& text
   std::ofstream(file, std::ios::binary) << changed.view();
 }
 
+// Damage done to one file of a folder of the package, and the fault that it gives.
+struct FileDamage {
+  const char* file;
+  const char* fault;
+  std::function<void(const fs::path& file)> damage;
+};
+
 class ProgramStart : public testing::Test {
  protected:
   ProgramStart() { CopyPackage(package); }
@@ -137,6 +152,22 @@ class ProgramStart : public testing::Test {
     EXPECT_EQ(Files::ReadText(saveFile), save);
     EXPECT_EQ(fs::last_write_time(saveFile), saved);
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(data), {}), 2);  // bin/ and the save
+  }
+
+  // Each case damages a fresh copy of the folder under assets/.
+  template <class Expect>
+  void ForEachDamage(const std::string& within, std::span<const FileDamage> cases, Expect expect) {
+    const fs::path copy = package / "assets" / within;
+    for (const FileDamage& test : cases) {
+      SCOPED_TRACE(test.file + std::string(": ") + test.fault);
+      fs::remove_all(copy);
+      fs::copy(PackageFolder() / "assets" / within, copy, fs::copy_options::recursive);
+      test.damage(copy / test.file);
+      expect((copy / test.file).string() + ": " + test.fault);
+    }
+  }
+  void ExpectEachToStopBeforeTheSave(const std::string& within, std::span<const FileDamage> cases) {
+    ForEachDamage(within, cases, [&](const std::string& fault) { ExpectStopBeforeTheSave(fault); });
   }
 
   const TempFolder folder;
@@ -187,19 +218,9 @@ TEST_F(ProgramStart, ADamagedTableStopsTheGameBeforeTheSave) {
 }
 
 TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
-  const auto overwrite = [](const fs::path& file, std::size_t at, std::size_t count) {
-    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-    bytes.seekp(static_cast<std::streamoff>(at));
-    bytes << std::string(count, 'x');
-  };
-  struct Case {
-    const char* bundle;
-    const char* fault;
-    std::function<void(const fs::path& file)> damage;
-  };
-  const Case cases[] = {
+  const FileDamage cases[] = {
       {"role/rookie.prefab.bytes", "the archive is cut or corrupt",
-       [&](const fs::path& file) { overwrite(file, fs::file_size(file) / 2, 32); }},
+       [](const fs::path& file) { Overwrite(file, fs::file_size(file) / 2, 32); }},
       {"scene/stadium.prefab.bytes", "the archive is cut or corrupt",
        [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) * 3 / 4); }},
       {"bat/maple.prefab.bytes", "the archive is cut or corrupt",
@@ -236,15 +257,31 @@ TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
                      [](Bytes& stored) { PlaceFirstNodeAt(stored, 1e38f); });
        }},
       {"Android", "the archive is cut or corrupt",
-       [&](const fs::path& file) { overwrite(file, 40, 32); }},
+       [](const fs::path& file) { Overwrite(file, 40, 32); }},
   };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.bundle + std::string(": ") + test.fault);
-    fs::remove_all(bundles);
-    fs::copy(PackageFolder() / "assets/Bundles/Android", bundles, fs::copy_options::recursive);
-    test.damage(bundles / test.bundle);
-    ExpectStopBeforeTheSave((bundles / test.bundle).string() + ": " + test.fault);
-  }
+  ExpectEachToStopBeforeTheSave("Bundles/Android", cases);
+}
+
+TEST_F(ProgramStart, ADamagedFontStopsTheGameBeforeTheSave) {
+  const FileDamage cases[] = {
+      {"FZLTYJT_C", "the font is cut short",
+       [](const fs::path& file) { fs::resize_file(file, 1000); }},
+      {"Fallback", "the font's table glyf is damaged",
+       [](const fs::path& file) { Overwrite(file, 2'500'000, 1); }},
+      {"Fallback", "there is no such file", [](const fs::path& file) { fs::remove(file); }},
+  };
+  ExpectEachToStopBeforeTheSave("Fonts", cases);
+  const fs::path fonts = package / "assets/Fonts";
+
+  // A screenshot is taken in a run that draws, which stops as early.
+  fs::remove_all(data);
+  const Outcome outcome = Run({"--headless", "--frames", "30", "--package", package, "--data-dir",
+                               data, "--screenshot", folder / "shot.png"});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.errors,
+            "sweetspot: " + (fonts / "Fallback").string() + ": there is no such file\n");
+  EXPECT_FALSE(fs::exists(data));
+  EXPECT_FALSE(fs::exists(folder / "shot.png"));
 }
 
 TEST_F(ProgramStart, AnEmptyNameIsABadOptionAndNoOptionIsAName) {

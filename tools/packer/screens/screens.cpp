@@ -16,6 +16,7 @@
 #include "platform/io/files.h"
 #include "platform/scene/drawing/texture.h"
 #include "platform/widgets/building/description.h"
+#include "platform/widgets/font.h"
 #include "platform/widgets/widget_factory.h"
 
 namespace sweetspot {
@@ -164,7 +165,14 @@ void PackFonts(const ContentFolder& content, Package& package) {
   for (const auto& [name, source] : ParseJson(content.Read("fonts.json")).Members()) {
     const auto file = source.As<std::string>();
     if (!Files::Exists(file)) source.Fail(file + " is missing; packages.txt names its package");
-    package.AddFile("Fonts/" + name, Files::Read(file));
+    Bytes font = Files::Read(file);
+    // The game would refuse it at its start.
+    try {
+      Font::CheckFile(font);
+    } catch (const std::runtime_error& fault) {
+      source.Fail(fmt::format("{}: {}", file, fault.what()));
+    }
+    package.AddFile("Fonts/" + name, std::move(font));
   }
 }
 
