@@ -165,17 +165,19 @@ int RunProgram(const Options& options) {
 }
 
 void ReportFault(const std::exception& fault, bool window, std::ostream& errors,
-                 const std::function<void(const std::string& message)>& showBox) {
+                 const std::function<bool(const std::string& message)>& showBox) {
   errors << "sweetspot: " << fault.what();
   // Only a window needs a display.
   if (dynamic_cast<const NoDisplay*>(&fault)) errors << "; --headless runs without one";
   errors << std::endl;
-  if (window && dynamic_cast<const PackageFault*>(&fault)) showBox(fault.what());
+  if (window && dynamic_cast<const PackageFault*>(&fault) && !showBox(fault.what())) {
+    errors << "sweetspot: the message box cannot be shown on this desktop" << std::endl;
+  }
 }
 
 void ReportFault(const std::exception& fault, bool window) {
   ReportFault(fault, window, std::cerr,
-              [](const std::string& message) { ShowFaultBox("Sweet Spot", message); });
+              [](const std::string& message) { return ShowFaultBox("Sweet Spot", message); });
 }
 
 }  // namespace sweetspot

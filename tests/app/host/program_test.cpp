@@ -315,13 +315,15 @@ TEST_F(ProgramStart, WithoutADisplayItPointsToTheHeadlessRun) {
 }
 
 TEST_F(ProgramStart, AWindowStopsOnTheFaultToo) {
-  // Without a display the box cannot be shown; the fault still stops the start.
+  // Without a display the box cannot be shown, and a second line says so; the fault still stops
+  // the start.
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
   fs::remove(bundles / "shared/halo.png.bytes");
   const Outcome outcome = Run({"--frames", "3", "--package", package, "--data-dir", data});
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.errors, "sweetspot: " + (bundles / "shared/halo.png.bytes").string() +
-                                ": there is no such file\n");
+                                ": there is no such file\n"
+                                "sweetspot: the message box cannot be shown on this desktop\n");
   EXPECT_FALSE(fs::exists(data));
 }
 
@@ -358,24 +360,30 @@ TEST(Playtester, ReportsIntoAPipeALineAtATime) {
 TEST(FaultReport, TheLineComesBeforeTheBoxThatWaitsForThePlayer) {
   const PackageFault packageFault("role.k: there is no such file");
   const std::runtime_error otherFault("role.k: there is no such file");
+  const std::string line = "sweetspot: role.k: there is no such file\n";
   struct Case {
     const char* what;
     const std::exception& fault;
     bool window;
     bool boxed;
+    bool boxShows = true;
+    std::string errors;
   };
-  const Case cases[] = {{"a package fault in a window", packageFault, true, true},
-                        {"a package fault without one", packageFault, false, false},
-                        {"any other fault", otherFault, true, false}};
+  const Case cases[] = {{"a package fault in a window", packageFault, true, true, true, line},
+                        {"a box that the desktop cannot show", packageFault, true, true, false,
+                         line + "sweetspot: the message box cannot be shown on this desktop\n"},
+                        {"a package fault without one", packageFault, false, false, true, line},
+                        {"any other fault", otherFault, true, false, true, line}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     std::ostringstream errors;
     std::vector<std::string> shown;
     ReportFault(test.fault, test.window, errors, [&](const std::string& message) {
-      EXPECT_EQ(errors.str(), "sweetspot: role.k: there is no such file\n");
+      EXPECT_EQ(errors.str(), line);
       shown.push_back(message);
+      return test.boxShows;
     });
-    EXPECT_EQ(errors.str(), "sweetspot: role.k: there is no such file\n");
+    EXPECT_EQ(errors.str(), test.errors);
     EXPECT_EQ(shown, test.boxed ? std::vector<std::string>{"role.k: there is no such file"}
                                 : std::vector<std::string>{});
   }
