@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "app/host/host_loop.h"
 #include "app/host/session.h"
@@ -85,8 +86,8 @@ void CheckFonts(const fs::path& assets) {
 }
 
 // The built-in package is checked, its tables as the packer checks them and then its bundles and
-// fonts, before anything reads or writes the player's files: a damaged package would otherwise
-// hang the game on its loading view, or save a record made of its fallbacks.
+// fonts, before anything reads or writes the player's files: a damaged package would otherwise hang
+// the game on its loading view, or save a record made of its fallbacks.
 void CheckBuiltInPackage(const Options& options) {
   RequirePackage(options.packageFolder);
   const fs::path assets = fs::path(options.packageFolder) / "assets";
@@ -143,6 +144,21 @@ class WindowHost final : public ProcessHost {
   Renderer renderer_;
 };
 
+// A bundle that turns out damaged only once the game is running ends the run in failure, told as a
+// damaged package is at the start. Only the first is told: the run ends after its step.
+void EndRunOnDamage(const Options& options) {
+  const fs::path assets = fs::path(options.packageFolder) / "assets";
+  BundleDamage::SetHandler([assets, window = !options.headless, told = false](
+                               const std::string& bundle, const std::string& problem) mutable {
+    if (std::exchange(told, true)) return;
+    const fs::path file = bundle == BuiltIn::kBundleFile
+                              ? assets / bundle
+                              : assets / PackageLayout::BundleFolder() / bundle;
+    ReportFault(PackageFault(fmt::format("{}: {}", file.string(), problem)), window);
+    Runtime::Get<Device>().RequestQuit(EXIT_FAILURE);
+  });
+}
+
 std::unique_ptr<ProcessHost> HostFor(Device& device) {
   if (auto* window = dynamic_cast<WindowDevice*>(&device)) {
     return std::make_unique<WindowHost>(*window);
@@ -155,6 +171,7 @@ std::unique_ptr<ProcessHost> HostFor(Device& device) {
 int RunProgram(const Options& options) {
   CheckBuiltInPackage(options);
   Session session(options);
+  EndRunOnDamage(options);
   Device& device = Runtime::Get<Device>();
   const auto host = HostFor(device);
   session.Start();

@@ -20,12 +20,15 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <zlib.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/text.h"
 #include "platform/io/files.h"
 #include "platform/scene/assets/asset_codec.h"
 #include "platform/scene/assets/bundle_writer.h"
 #include "platform/scene/assets/zip_archive.h"
+#include "platform/scene/drawing/texture.h"
 #include "support/paths.h"
 #include "support/throws.h"
 
@@ -100,6 +103,25 @@ void PlaceFirstNodeAt(Bytes& stored, float number) {
   const auto at = std::ranges::search(stored, mark).begin();
   ASSERT_NE(at, stored.end());
   std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(number), at);
+}
+
+// A picture whose chunks are whole but whose compressed pixels are noise.
+void Scramble(Bytes& stored) {
+  auto picture = std::get<TextureData>(DecodeAsset(stored));
+  std::mt19937 random(5);
+  ByteView rest = ByteView(picture.image).subspan(8);
+  for (std::size_t at = 8; !rest.empty();) {
+    const std::size_t length = BigEndian<std::uint32_t>(rest);
+    const auto chunk = std::span(picture.image).subspan(at + 4, 4 + length);
+    if (AsText(chunk.first(4)) == "IDAT") {
+      for (std::uint8_t& byte : chunk.subspan(4)) byte = static_cast<std::uint8_t>(random());
+      const auto sum = static_cast<std::uint32_t>(crc32(0, chunk.data(), chunk.size()));
+      for (int i = 0; i < 4; ++i) picture.image[at + 8 + length + i] = sum >> (24 - 8 * i);
+    }
+    at += 12 + length;
+    rest = ByteView(picture.image).subspan(at);
+  }
+  stored = EncodeAsset(picture);
 }
 
 // Gives one cell of a table file a new text, leaving the rest of the file as it is.
@@ -282,6 +304,30 @@ TEST_F(ProgramStart, ADamagedFontStopsTheGameBeforeTheSave) {
             "sweetspot: " + (fonts / "Fallback").string() + ": there is no such file\n");
   EXPECT_FALSE(fs::exists(data));
   EXPECT_FALSE(fs::exists(folder / "shot.png"));
+}
+
+// Faults that only a faulty packer makes pass the start check, whose archives are whole; the game
+// finds them when it loads or draws the bundle, and the run ends as if the load had failed.
+TEST_F(ProgramStart, ABundleDamagedPastTheStartCheckEndsTheRunInFailure) {
+  const FileDamage cases[] = {
+      {"fui/common_atlas0.png.bytes", "the picture common_atlas0.png is damaged",
+       [](const fs::path& file) { ChangeAsset(file, "common_atlas0.png", Scramble); }},
+      // The settings panel would never open.
+      {"fui/common_fui.bytes.bytes", "PanelSetting:$.tpye: this key has no meaning here",
+       [](const fs::path& file) {
+         ChangeAsset(file, "common_fui.bytes", [](Bytes& stored) {
+           auto descriptor = nlohmann::json::parse(std::get<Bytes>(DecodeAsset(stored)));
+           descriptor["components"]["PanelSetting"]["tpye"] = 1;
+           stored = EncodeAsset(ToBytes(descriptor.dump()));
+         });
+       }},
+  };
+  ForEachDamage("Bundles/Android", cases, [&](const std::string& fault) {
+    const Outcome outcome = Run({"--headless", "--frames", "300", "--package", package,
+                                 "--data-dir", data, "--screenshot", folder / "shot.png"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, "sweetspot: " + fault + "\n");
+  });
 }
 
 TEST_F(ProgramStart, AnEmptyNameIsABadOptionAndNoOptionIsAName) {

@@ -15,7 +15,7 @@
 #include "platform/device/image_codec.h"
 #include "platform/io/files.h"
 #include "platform/scene/drawing/texture.h"
-#include "platform/widgets/building/description.h"
+#include "platform/widgets/building/component_builder.h"
 #include "platform/widgets/font.h"
 #include "platform/widgets/widget_factory.h"
 
@@ -119,14 +119,13 @@ class ScreenCompiler {
   // The toolkit is the one reader of components, so it is what finds their faults.
   void TryComponents(const std::string& descriptor) const {
     const Runtime runtime;
-    WidgetFactory& factory = WidgetFactory::Inst();
-    factory.AddPackage(folder_, [&](const std::string&, const std::string& extension) {
-      if (extension == ".bytes") return PackageFile(ToBytes(descriptor));
-      return PackageFile(std::make_shared<const Texture>(TextureData{}));
-    });
+    WidgetPackage& package = WidgetFactory::Inst().AddPackage(
+        folder_, [&](const std::string&, const std::string& extension) {
+          if (extension == ".bytes") return PackageFile(ToBytes(descriptor));
+          return PackageFile(std::make_shared<const Texture>(TextureData{}));
+        });
     try {
-      for (const auto& item : descriptor_.at("components").items())
-        factory.Create(folder_, item.key());
+      ComponentBuilder::TryAll(package);
     } catch (const ScreenFault& fault) {
       throw ContentFault(fault.component.empty() ? manifest_.Name() : files_.at(fault.component),
                          fault.place, fault.problem);

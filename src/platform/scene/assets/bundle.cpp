@@ -41,7 +41,7 @@ StoredBundle StoredBundle::Read(ByteView bytes) {
   return {.name = std::string(AsText(name.mapped())), .assets = std::move(entries)};
 }
 
-std::shared_ptr<Bundle> Bundle::FromMemory(ByteView bytes) {
+std::shared_ptr<Bundle> Bundle::FromMemory(ByteView bytes, const std::string& file) {
   try {
     StoredBundle stored = StoredBundle::Read(bytes);
     const auto bundle = std::make_shared<Bundle>();
@@ -51,7 +51,11 @@ std::shared_ptr<Bundle> Bundle::FromMemory(ByteView bytes) {
     Runtime::Get<LoadedBundles>().byName[bundle->name_] = bundle;
     return bundle;
   } catch (const std::runtime_error& error) {
-    EngineLog::Error(fmt::format("Cannot read a bundle: {0}", error.what()));
+    if (file.empty()) {
+      EngineLog::Error(fmt::format("Cannot read a bundle: {0}", error.what()));
+    } else {
+      BundleDamage::Report(file, error.what());
+    }
     return nullptr;
   }
 }
@@ -71,8 +75,10 @@ std::shared_ptr<Asset> Bundle::Load(std::string_view assetName) {
   try {
     entry.asset = Build(std::exchange(entry.stored, {}));
     entry.asset->name = assetName;
+    entry.asset->bundle = name_;
+    entry.asset->nameInBundle = assetName;
   } catch (const std::exception& error) {
-    EngineLog::Error(fmt::format("Cannot read {0} of {1}: {2}", assetName, name_, error.what()));
+    BundleDamage::Report(name_, fmt::format("the asset {0} {1}", assetName, error.what()));
   }
   return entry.asset;
 }
