@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <glm/packing.hpp>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 
@@ -70,15 +71,32 @@ concept Plain = std::is_trivially_copyable_v<T> && !Record<T> && !Choice<T>;
 template <class T>
 concept Real = std::is_floating_point_v<T> || std::is_floating_point_v<typename T::value_type>;
 
+// The type of a value's numbers.
+template <class T>
+struct NumberOf {
+  using Type = typename T::value_type;
+};
+template <std::floating_point T>
+struct NumberOf<T> {
+  using Type = T;
+};
+
+// Tests the numbers of the values, which lie one after the other as vectors and rotations hold
+// them, all at once: a model's points are most of the numbers that the start check reads.
 template <Real T>
-void RequireSane(const T& value) {
-  if constexpr (std::is_floating_point_v<T>) {
-    if (!(std::abs(value) <= kLargestAssetNumber)) {
-      throw std::runtime_error(fmt::format("holds the number {}", value));
-    }
-  } else {
-    for (int i = 0; i < T::length(); ++i) RequireSane(value[i]);
-  }
+void RequireSane(std::span<const T> values) {
+  using Number = typename NumberOf<T>::Type;
+  static_assert(sizeof(T) % sizeof(Number) == 0);
+  const std::span numbers(reinterpret_cast<const Number*>(values.data()),
+                          values.size_bytes() / sizeof(Number));
+  constexpr auto kLargest = static_cast<Number>(kLargestAssetNumber);
+  // No number, not even one that is none, escapes the comparison.
+  bool sane = true;
+  for (const Number number : numbers) sane &= std::abs(number) <= kLargest;
+  if (sane) return;
+  const auto insane = std::ranges::find_if_not(
+      numbers, [&](Number number) { return std::abs(number) <= kLargest; });
+  throw std::runtime_error(fmt::format("holds the number {}", *insane));
 }
 
 // Moves values into the bytes, or out of them.
@@ -90,7 +108,7 @@ class Codec {
   template <Plain T>
   void Move(T& value) {
     MoveBytes(&value, sizeof value);
-    if constexpr (Real<T>) RequireSane(value);
+    if constexpr (Real<T>) RequireSane(std::span<const T>(&value, 1));
   }
 
   template <Choice T>
@@ -118,7 +136,7 @@ class Codec {
     if constexpr (Plain<T>) {
       list.resize(MoveCount(list.size(), sizeof(T)));
       MoveBytes(list.data(), list.size() * sizeof(T));
-      if constexpr (Real<T>) std::ranges::for_each(list, RequireSane<T>);
+      if constexpr (Real<T>) RequireSane(std::span<const T>(list));
     } else {
       for (std::size_t i = 0, count = MoveCount(list.size(), 1); i < count; ++i) {
         Move(reading_ ? list.emplace_back() : list[i]);
