@@ -81,7 +81,8 @@ void CheckBundles(const fs::path& assets) {
 // Text is set in these, and a damaged one would leave the screens without it.
 void CheckFonts(const fs::path& assets) {
   for (const std::string_view font : {Font::kFirst, Font::kFallback}) {
-    CheckFile(assets / "Fonts" / font, [](const Bytes& bytes) { Font::CheckFile(bytes); });
+    CheckFile(assets / PackageLayout::kFontsFolder / font,
+              [](const Bytes& bytes) { Font::CheckFile(bytes); });
   }
 }
 

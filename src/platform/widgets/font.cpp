@@ -19,6 +19,7 @@
 #include "platform/core/owned.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device.h"
+#include "platform/scene/assets/package_layout.h"
 
 namespace sweetspot {
 namespace {
@@ -147,7 +148,8 @@ class Font::Faces {
 
   // By path, because FreeType then maps the file and only the pages in use take memory.
   OwnedFace Open(const std::string& name) const {
-    const std::string file = Runtime::Get<Device>().PackageFolder() + "/assets/Fonts/" + name;
+    const std::string file = fmt::format("{}/assets/{}/{}", Runtime::Get<Device>().PackageFolder(),
+                                         PackageLayout::kFontsFolder, name);
     FT_Face face = nullptr;
     if (FT_New_Face(library_.get(), file.c_str(), 0, &face)) {
       throw std::runtime_error("Cannot open the font " + file);

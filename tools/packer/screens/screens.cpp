@@ -14,6 +14,7 @@
 #include "platform/core/text.h"
 #include "platform/device/image_codec.h"
 #include "platform/io/files.h"
+#include "platform/scene/assets/package_layout.h"
 #include "platform/scene/drawing/texture.h"
 #include "platform/widgets/building/component_builder.h"
 #include "platform/widgets/font.h"
@@ -171,7 +172,7 @@ void PackFonts(const ContentFolder& content, Package& package) {
     } catch (const std::runtime_error& fault) {
       source.Fail(fmt::format("{}: {}", file, fault.what()));
     }
-    package.AddFile("Fonts/" + name, std::move(font));
+    package.AddFile(fmt::format("{}/{}", PackageLayout::kFontsFolder, name), std::move(font));
   }
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Where the application package keeps its bundles, as the packer writes them and the game and its
-// start check read them.
+// Where the application package keeps its bundles and fonts, as the packer writes them and the game
+// and its start check read them.
 namespace sweetspot::PackageLayout {
 
 // The platform that the bundles are made for. It names their folder and their manifest.
@@ -15,6 +15,8 @@ inline constexpr std::string_view kBundlesFolder = "Bundles";
 inline constexpr std::string_view kBundleExtension = ".bytes";
 // The manifest is the bundle named after the platform, holding one asset of this name.
 inline constexpr std::string_view kManifestAsset = "AssetBundleManifest";
+// Under assets/, the folder of the fonts, each a file named after the font.
+inline constexpr std::string_view kFontsFolder = "Fonts";
 
 // "Bundles/Android", the folder under assets/ that holds the bundles under their names.
 std::string BundleFolder();
