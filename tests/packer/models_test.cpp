@@ -125,6 +125,8 @@ TEST_F(ModelPacking, FaultsNameTheirFileAndPlace) {
       {R"({"at": [0, "2 * n", 0]})", "bad.json:$.at[1]: nothing is called \"n\""},
       {R"({"at": "1 / 0"})", "bad.json:$.at: a division by zero"},
       {R"({"at": [1, 2]})", "bad.json:$.at: expected 3 numbers"},
+      {R"({"at": [0, 1e38, 0]})", "bad.json:$.at[1]: expected a number from -1000000 to 1000000"},
+      {R"({"at": "1000000 * 1000000"})", "bad.json:$.at: expected a number from -1000000 to"},
       {R"({"shapes": [{"cube": 1}]})", "bad.json:$.shapes[0]: expected a shape"},
       {R"({"material": "gold"})", "bad.json:$.material: there is no material \"gold\""},
       {R"({"use": "wing"})", "bad.json:$.use: there is no part \"wing\""},

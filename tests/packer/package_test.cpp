@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+
 #include "framework/engine/app_engine.h"
 #include "framework/resources/res_manager.h"
 #include "framework/resources/setting_module.h"
 #include "packer/content_fault.h"
 #include "packer/plain_files.h"
+#include "platform/device/image_codec.h"
 #include "platform/io/files.h"
 #include "platform/scene/drawing/material.h"
 #include "platform/scene/scene_object.h"
@@ -73,6 +77,34 @@ TEST_F(Packing, ClashingAndDanglingBundlesAreRefused) {
   EXPECT_THROW(package.Add("BALL.prefab", DrawnWith({})), std::invalid_argument);
   EXPECT_THAT([&] { PackInto(std::move(package)); },
               ThrowsMessage<std::invalid_argument>(HasSubstr("nothing.mat")));
+}
+
+// Only a faulty step of the packer would hand these over.
+TEST_F(Packing, WhatTheGameCannotReadIsRefusedByBundleAndAsset) {
+  const Bytes png = EncodePng({2, 1, Bytes(8, 255)});
+  NodeData far{.name = "Ball", .position = Vec3(0, 1e38f, 0)};
+  const std::pair<std::function<void(Package&)>, const char*> cases[] = {
+      {[&](Package& package) {
+         package.Add("FUI/A_atlas0.png", TextureData{2, 1, false, {1, 2}});
+       },
+       "Bundles/Android/fui/a_atlas0.png.bytes: the asset a_atlas0.png is a picture that cannot "
+       "be decoded"},
+      {[&](Package& package) {
+         package.Add("FUI/A_atlas0.png", TextureData{3, 1, false, png});
+       },
+       "the asset a_atlas0.png is a picture of 2x1, not 3x1"},
+      {[&](Package& package) { package.Add("Ball/Far.prefab", TemplateData{.nodes = {far}}); },
+       "Bundles/Android/ball/far.prefab.bytes: the asset far.prefab holds the number 1e+38"},
+      {[](Package& package) {
+         package.Add("Shared/Odd.mat",
+                     MaterialData{.floats = {{"shine", std::numeric_limits<float>::quiet_NaN()}}});
+       },
+       "the asset odd.mat holds the number nan"},
+  };
+  for (const auto& [add, fault] : cases) {
+    Package package;
+    EXPECT_THAT([&] { add(package); }, ThrowsMessage<std::invalid_argument>(HasSubstr(fault)));
+  }
 }
 
 TEST_F(Packing, FaultyTextsAreRefusedByFileAndPlace) {

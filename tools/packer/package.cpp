@@ -13,15 +13,16 @@
 #include "platform/io/files.h"
 #include "platform/io/md5.h"
 #include "platform/scene/assets/bundle.h"
+#include "platform/scene/assets/package_layout.h"
 
 namespace sweetspot {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kBundleFolder = "Bundles/Android/";
-const std::string kBundleExtension = ".bytes";
-const std::string kManifestBundle = "Android";
+std::string BundleFile(std::string_view bundle) {
+  return PackageLayout::BundleFolder() + "/" + std::string(bundle);
+}
 
 Bytes ResourceIndex(const PackageFiles& files) {
   pugi::xml_document index;
@@ -64,12 +65,26 @@ void WriteIfChanged(const fs::path& path, const Bytes& content) {
 Package::Package() : builtIn_(std::string(BuiltIn::kBundleFile)) {}
 
 AssetRef Package::RefTo(std::string_view loadPath) {
-  const std::string path = ToLower(loadPath);
-  return {.bundle = path + kBundleExtension, .name = path.substr(path.rfind('/') + 1)};
+  const std::string bundle = PackageLayout::BundleOf(loadPath);
+  return {.bundle = bundle, .name = PackageLayout::AssetOf(bundle)};
 }
 
 bool Package::Has(std::string_view loadPath) const {
   return manifest_.dependencies.contains(RefTo(loadPath).bundle);
+}
+
+void Package::Refuse(const AssetRef& reference, std::string_view problem) {
+  throw std::invalid_argument(
+      fmt::format("{}: the asset {} {}", BundleFile(reference.bundle), reference.name, problem));
+}
+
+void Package::CheckPicture(const AssetRef& reference, const TextureData& picture) {
+  const std::optional<Bitmap> decoded = DecodeImage(picture.image);
+  if (!decoded) Refuse(reference, "is a picture that cannot be decoded");
+  if (decoded->width != picture.width || decoded->height != picture.height) {
+    Refuse(reference, fmt::format("is a picture of {}x{}, not {}x{}", decoded->width,
+                                  decoded->height, picture.width, picture.height));
+  }
 }
 
 void Package::AddFile(const std::string& path, Bytes content) {
@@ -83,7 +98,7 @@ void Package::AddFile(const std::string& path, Bytes content) {
 }
 
 void Package::AddBundle(const std::string& name, const BundleWriter& bundle) {
-  AddFile(kBundleFolder + name, bundle.Finish());
+  AddFile(BundleFile(name), bundle.Finish());
   manifest_.dependencies[name] = bundle.Dependencies();
 }
 
@@ -94,9 +109,10 @@ void Package::AddManifest() {
       throw std::invalid_argument(fmt::format("\"{}\" needs the missing \"{}\"", bundle, needed));
     }
   }
-  BundleWriter bundle(kManifestBundle);
-  bundle.Add("AssetBundleManifest", manifest_);
-  AddFile(kBundleFolder + kManifestBundle, bundle.Finish());
+  const std::string name(PackageLayout::kPlatform);
+  BundleWriter bundle(name);
+  bundle.Add(std::string(PackageLayout::kManifestAsset), manifest_);
+  AddFile(BundleFile(name), bundle.Finish());
 }
 
 PackageFiles Package::Finish() && {

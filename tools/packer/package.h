@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/scene/assets/asset.h"
 #include "platform/scene/assets/bundle_manifest.h"
 #include "platform/scene/assets/bundle_writer.h"
+#include "platform/scene/drawing/texture.h"
 
 namespace sweetspot {
 
@@ -24,12 +26,19 @@ class Package {
   static AssetRef RefTo(std::string_view loadPath);
 
   // A bundle of one asset, which the game loads by `loadPath`. It depends on the bundles that the
-  // asset refers to.
+  // asset refers to. What the game would refuse to read, such as a number beyond its bounds or a
+  // picture that cannot be decoded, throws std::invalid_argument naming the bundle's file and the
+  // asset.
   template <class Data>
   AssetRef Add(std::string_view loadPath, const Data& data) {
     const AssetRef reference = RefTo(loadPath);
     BundleWriter bundle(reference.bundle);
-    bundle.Add(reference.name, data);
+    try {
+      bundle.Add(reference.name, data);
+    } catch (const std::runtime_error& fault) {
+      Refuse(reference, fault.what());
+    }
+    if constexpr (std::is_same_v<Data, TextureData>) CheckPicture(reference, data);
     AddBundle(reference.bundle, bundle);
     return reference;
   }
@@ -49,6 +58,9 @@ class Package {
   PackageFiles Finish() &&;
 
  private:
+  [[noreturn]] static void Refuse(const AssetRef& reference, std::string_view problem);
+  // Decoded whole, since the start checks only the chunks of a picture.
+  static void CheckPicture(const AssetRef& reference, const TextureData& picture);
   void AddBundle(const std::string& name, const BundleWriter& bundle);
   void AddManifest();
 

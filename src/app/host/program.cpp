@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "app/host/host_loop.h"
 #include "app/host/session.h"
@@ -21,6 +22,8 @@
 #include "platform/render/screenshot.h"
 #include "platform/scene/assets/bundle.h"
 #include "platform/scene/assets/bundle_check.h"
+#include "platform/scene/assets/package_layout.h"
+#include "platform/widgets/font.h"
 
 namespace sweetspot {
 namespace {
@@ -30,7 +33,7 @@ namespace fs = std::filesystem;
 // The package as the game reads it: the tables in Setting/, each model in a bundle of its own.
 TableSource PackageTables(const fs::path& assets) {
   const fs::path tables = assets / "Setting";
-  const fs::path bundles = assets / "Bundles/Android";
+  const fs::path bundles = assets / PackageLayout::BundleFolder();
   return {.tableFolder = tables,
           .modelFolder = bundles,
           .read =
@@ -41,39 +44,52 @@ TableSource PackageTables(const fs::path& assets) {
               },
           .has =
               [bundles](std::string_view loadPath) {
-                return Files::Exists(bundles / (ToLower(loadPath) + ".bytes"));
+                return Files::Exists(bundles / PackageLayout::BundleOf(loadPath));
               }};
 }
 
-// Bundles as the packer writes them: each holds the asset named after its file, less the last
-// extension ("role/rookie.prefab.bytes" holds "rookie.prefab"), and calls itself by its path in
-// the folder.
-std::optional<ManifestData> CheckBundleFile(const fs::path& folder, const std::string& bundle,
-                                            std::string_view asset) {
-  const fs::path file = folder / bundle;
+// Reads the file whole and checks it, its fault named after it.
+template <class Check>
+auto CheckFile(const fs::path& file, Check check) {
   if (!Files::Exists(file)) throw PackageFault(file.string() + ": there is no such file");
   try {
-    return CheckBundle(Files::Read(file), bundle, asset);
+    return check(Files::Read(file));
   } catch (const std::runtime_error& fault) {
     throw PackageFault(fmt::format("{}: {}", file.string(), fault.what()));
   }
 }
 
+// A bundle calls itself by its path in the folder.
+std::optional<ManifestData> CheckBundleFile(const fs::path& folder, const std::string& bundle,
+                                            std::string_view asset) {
+  return CheckFile(folder / bundle,
+                   [&](const Bytes& bytes) { return CheckBundle(bytes, bundle, asset); });
+}
+
 // The manifest names every bundle of the package, and each is read whole, one at a time.
 void CheckBundles(const fs::path& assets) {
-  const fs::path folder = assets / "Bundles/Android";
+  const fs::path folder = assets / PackageLayout::BundleFolder();
+  const std::string manifestBundle(PackageLayout::kPlatform);
   const std::optional<ManifestData> manifest =
-      CheckBundleFile(folder, "Android", "AssetBundleManifest");
-  if (!manifest) throw PackageFault((folder / "Android").string() + ": it is no manifest");
+      CheckBundleFile(folder, manifestBundle, PackageLayout::kManifestAsset);
+  if (!manifest) throw PackageFault((folder / manifestBundle).string() + ": it is no manifest");
   for (const auto& [bundle, needs] : manifest->dependencies) {
-    CheckBundleFile(folder, bundle, fs::path(bundle).stem().string());
+    CheckBundleFile(folder, bundle, PackageLayout::AssetOf(bundle));
   }
   CheckBundleFile(assets, std::string(BuiltIn::kBundleFile), "");
 }
 
-// The built-in package is checked, its tables as the packer checks them and then its bundles,
-// before anything reads or writes the player's files: a damaged package would otherwise hang the
-// game on its loading view, or save a record made of its fallbacks.
+// Text is set in these, and a damaged one would leave the screens without it.
+void CheckFonts(const fs::path& assets) {
+  for (const std::string_view font : {Font::kFirst, Font::kFallback}) {
+    CheckFile(assets / PackageLayout::kFontsFolder / font,
+              [](const Bytes& bytes) { Font::CheckFile(bytes); });
+  }
+}
+
+// The built-in package is checked, its tables as the packer checks them and then its bundles and
+// fonts, before anything reads or writes the player's files: a damaged package would otherwise hang
+// the game on its loading view, or save a record made of its fallbacks.
 void CheckBuiltInPackage(const Options& options) {
   RequirePackage(options.packageFolder);
   const fs::path assets = fs::path(options.packageFolder) / "assets";
@@ -83,6 +99,7 @@ void CheckBuiltInPackage(const Options& options) {
     throw PackageFault(fault.what());
   }
   CheckBundles(assets);
+  CheckFonts(assets);
 }
 
 // The last frame is written after the whole run, so a file that could not be written is refused
@@ -149,6 +166,21 @@ class WindowHost final : public ProcessHost {
   Renderer renderer_;
 };
 
+// A bundle that turns out damaged only once the game is running ends the run in failure, told as a
+// damaged package is at the start. Only the first is told: the run ends after its step.
+void EndRunOnDamage(const Options& options) {
+  const fs::path assets = fs::path(options.packageFolder) / "assets";
+  BundleDamage::SetHandler([assets, window = !options.headless, told = false](
+                               const std::string& bundle, const std::string& problem) mutable {
+    if (std::exchange(told, true)) return;
+    const fs::path file = bundle == BuiltIn::kBundleFile
+                              ? assets / bundle
+                              : assets / PackageLayout::BundleFolder() / bundle;
+    ReportFault(PackageFault(fmt::format("{}: {}", file.string(), problem)), window);
+    Runtime::Get<Device>().RequestQuit(EXIT_FAILURE);
+  });
+}
+
 std::unique_ptr<ProcessHost> HostFor(Device& device) {
   if (auto* window = dynamic_cast<WindowDevice*>(&device)) {
     return std::make_unique<WindowHost>(*window);
@@ -162,6 +194,7 @@ int RunProgram(const Options& options) {
   if (!options.screenshot.empty()) RequireWritableFile("--screenshot", options.screenshot);
   CheckBuiltInPackage(options);
   Session session(options);
+  EndRunOnDamage(options);
   Device& device = Runtime::Get<Device>();
   const auto host = HostFor(device);
   session.Start();
@@ -172,17 +205,19 @@ int RunProgram(const Options& options) {
 }
 
 void ReportFault(const std::exception& fault, bool window, std::ostream& errors,
-                 const std::function<void(const std::string& message)>& showBox) {
+                 const std::function<bool(const std::string& message)>& showBox) {
   errors << "sweetspot: " << fault.what();
   // Only a window needs a display.
   if (dynamic_cast<const NoDisplay*>(&fault)) errors << "; --headless runs without one";
   errors << std::endl;
-  if (window && dynamic_cast<const PackageFault*>(&fault)) showBox(fault.what());
+  if (window && dynamic_cast<const PackageFault*>(&fault) && !showBox(fault.what())) {
+    errors << "sweetspot: the message box cannot be shown on this desktop" << std::endl;
+  }
 }
 
 void ReportFault(const std::exception& fault, bool window) {
   ReportFault(fault, window, std::cerr,
-              [](const std::string& message) { ShowFaultBox("Sweet Spot", message); });
+              [](const std::string& message) { return ShowFaultBox("Sweet Spot", message); });
 }
 
 }  // namespace sweetspot

@@ -24,10 +24,11 @@ int RunProgram(const Options& options);
 
 // Tells of the fault that stops the program: its line on `errors` first, "sweetspot: reason", so
 // that a terminal or a log has it while the player reads the box; then, for a PackageFault where
-// there is to be a window, the box, which returns once it is closed. Where there is no display for
-// the window, the line points to the run without one.
+// there is to be a window, the box, which returns once it is closed, or a second line when it
+// cannot be shown. Where there is no display for the window, the line points to the run without
+// one.
 void ReportFault(const std::exception& fault, bool window, std::ostream& errors,
-                 const std::function<void(const std::string& message)>& showBox);
+                 const std::function<bool(const std::string& message)>& showBox);
 // The same on standard error, with the desktop's own box.
 void ReportFault(const std::exception& fault, bool window);
 

@@ -4,15 +4,18 @@
 
 #include <stdexcept>
 
+#include "platform/scene/assets/package_layout.h"
+
 namespace sweetspot {
 namespace {
 
+// The package's own layout gives the bundles' folder and extension.
 constexpr std::string_view kDefaultEngineConfigs = R"ini(
 [Varnel]
 ProductRelPath = Product
 AssetBundleBuildRelPath = Product/Bundles
-StreamingBundlesFolderName = Bundles
-AssetBundleExt = .bytes
+StreamingBundlesFolderName = {bundles}
+AssetBundleExt = {extension}
 IsLoadAssetBundle = 1
 IsEditorLoadAsset = 1
 
@@ -29,7 +32,9 @@ UIModuleBridge = Varnel.UI.UGUIBridge
 }  // namespace
 
 EngineConfigs::EngineConfigs(std::string_view customConfigs)
-    : iniData_(IniFile::Parse(kDefaultEngineConfigs)) {
+    : iniData_(IniFile::Parse(
+          fmt::format(kDefaultEngineConfigs, fmt::arg("bundles", PackageLayout::kBundlesFolder),
+                      fmt::arg("extension", PackageLayout::kBundleExtension)))) {
   iniData_.Merge(IniFile::Parse(customConfigs));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/text.h"
 #include "platform/scene/assets/bundle.h"
 #include "platform/scene/assets/bundle_manifest.h"
+#include "platform/scene/assets/package_layout.h"
 
 namespace sweetspot {
 namespace {
@@ -22,9 +23,10 @@ const BundleManifest& Manifest() {
   const std::string path = MapFileName(VarnelResourceModule::BundlesPathRelative() +
                                        std::string(VarnelResourceModule::BuildPlatformName));
   const auto file = HotBytesLoader::Load(path, LoaderMode::Sync);
-  const auto bundle =
-      file->IsSuccess() ? Bundle::FromMemory(file->ResultObject()->Content()) : nullptr;
-  if (bundle) manifest = bundle->Load<BundleManifest>("AssetBundleManifest");
+  const auto bundle = file->IsSuccess() ? Bundle::FromMemory(file->ResultObject()->Content(),
+                                                             std::string(PackageLayout::kPlatform))
+                                        : nullptr;
+  if (bundle) manifest = bundle->Load<BundleManifest>(PackageLayout::kManifestAsset);
   Debuger::Assert(manifest, "No bundle manifest in {0}", path);
   return *manifest;
 }
@@ -33,8 +35,10 @@ const BundleManifest& Manifest() {
 
 std::shared_ptr<Bundle> VarnelAssetBundleParser::Parse(const std::string& relativePath,
                                                        const Bytes& bytes) const {
-  if (BundleBytesFilter) return Bundle::FromMemory(BundleBytesFilter(relativePath, bytes));
-  return Bundle::FromMemory(bytes);
+  if (BundleBytesFilter) {
+    return Bundle::FromMemory(BundleBytesFilter(relativePath, bytes), relativePath);
+  }
+  return Bundle::FromMemory(bytes, relativePath);
 }
 
 Held<AssetBundleLoader> AssetBundleLoader::Load(const std::string& url, Callback callback,

@@ -6,6 +6,7 @@
 #include "platform/core/text.h"
 #include "platform/core/type_name.h"
 #include "platform/scene/assets/bundle.h"
+#include "platform/scene/assets/package_layout.h"
 
 namespace sweetspot {
 namespace {
@@ -15,10 +16,6 @@ bool IsLoadAssetBundle() {
 }
 
 std::string WithoutExtension(const std::string& url) { return url.substr(0, url.rfind('.')); }
-
-std::string NameInBundle(const std::string& url) {
-  return ToLower(WithoutExtension(url.substr(url.rfind('/') + 1)));
-}
 
 // As the engine writes an object: its name and, in brackets, its class.
 std::string TextOf(const Asset& asset) {
@@ -57,7 +54,7 @@ void AssetFileLoader::OnBundleLoaded() {
     OnFinish(nullptr);
     return;
   }
-  auto asset = bundleLoader_->ResultObject()->Load(NameInBundle(Url()));
+  auto asset = bundleLoader_->ResultObject()->Load(PackageLayout::AssetOf(Url()));
   VarnelResourceModule::LogLoadTime("AssetFileBridge", Url(), InitTiming());
   if (!asset) Log::Error("Asset is NULL: {0}", Url());
   FinishWith(std::move(asset));

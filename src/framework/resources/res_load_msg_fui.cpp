@@ -2,6 +2,7 @@
 
 #include "framework/log.h"
 #include "platform/scene/drawing/texture.h"
+#include "platform/widgets/building/component_builder.h"
 #include "platform/widgets/widget_factory.h"
 
 namespace sweetspot {
@@ -39,7 +40,7 @@ void ResLoadMsgFUI::OnDescriptorLoaded() {
 
 void ResLoadMsgFUI::LoadNextAtlas() {
   if (filesLeft_.empty()) {
-    OnLoadComplete(true, std::make_shared<UIPackageAsset>(LoadURL()));
+    TryComponents();
     return;
   }
   const std::string file = std::move(filesLeft_.back());
@@ -51,6 +52,19 @@ void ResLoadMsgFUI::LoadNextAtlas() {
     LogW::Info("complete load file url:{0}", file);
     isOk&& dynamic_cast<Texture*>(loader.ResultObject().get()) ? LoadNextAtlas() : Fail();
   });
+}
+
+// A package that the packer wrote whole can still describe what the toolkit cannot build. The load
+// fails then, rather than the panel that is first opened some time later.
+void ResLoadMsgFUI::TryComponents() {
+  try {
+    ComponentBuilder::TryAll(*WidgetFactory::Inst().FindPackage(LoadURL()));
+  } catch (const ScreenFault& fault) {
+    BundleDamage::Report(descriptorLoader_->ResultObject()->bundle, fault.what());
+    Fail();
+    return;
+  }
+  OnLoadComplete(true, std::make_shared<UIPackageAsset>(LoadURL()));
 }
 
 void ResLoadMsgFUI::Fail() {

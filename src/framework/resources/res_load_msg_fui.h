@@ -29,6 +29,7 @@ class ResLoadMsgFUI final : public AbsResLoadMsg {
  private:
   void OnDescriptorLoaded();
   void LoadNextAtlas();
+  void TryComponents();
   void Fail();
   PackageFile FileFor(const std::string& name, const std::string& extension) const;
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/bytes.h"
+#include "platform/scene/assets/package_layout.h"
 #include "platform/scene/component.h"
 
 namespace sweetspot {
@@ -37,7 +38,7 @@ class VarnelResourceModule final : public Component {
   using AssetCallback = std::function<void(bool isOk, std::shared_ptr<Asset> asset)>;
 
   static constexpr std::string_view FileProtocol = "file://";
-  static constexpr std::string_view BuildPlatformName = "Android";
+  static constexpr std::string_view BuildPlatformName = PackageLayout::kPlatform;
   static constexpr VarnelResourceQuality Quality = VarnelResourceQuality::Sd;
   static constexpr float TextureScale = 1.0f / static_cast<int>(Quality);
 

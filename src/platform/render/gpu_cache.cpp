@@ -232,7 +232,7 @@ const PictureCopy& GpuCache::Get(const Texture& texture, std::span<const TexelRe
   // What cannot be decoded comes as a clear pixel, which then stands for every texel.
   const bool standIn = source.Height() != pictureSize.y;
   if (standIn || !Upload(std::move(source), copy.parts_, copy.size_)) {
-    if (!standIn) EngineLog::Error("The picture " + texture.name + " is damaged");
+    if (!standIn) texture.ReportDamage("is damaged");
     const Bitmap clear{1, 1, Bytes(4)};
     const PictureCopy::Part whole{{{0, 0}, {1, 1}}, {0, 0}};
     Upload(ImageRows::Over(clear), std::span(&whole, 1), {1, 1});

@@ -1,7 +1,13 @@
 #include "platform/widgets/font.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <set>
 #include <stdexcept>
 #include <type_traits>
 
@@ -13,12 +19,11 @@
 #include "platform/core/owned.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device.h"
+#include "platform/scene/assets/package_layout.h"
 
 namespace sweetspot {
 namespace {
 
-constexpr char kFirstFont[] = "FZLTYJT_C";
-constexpr char kFallbackFont[] = "Fallback";
 // Larger text is magnified, so that one headline cannot fill the atlas.
 constexpr float kLargestGlyphPixels = 192;
 
@@ -38,6 +43,57 @@ void Replace(OwnedGlyph& glyph, Operation operation) {
 }
 
 int To64ths(float pixels) { return static_cast<int>(std::lround(pixels * 64)); }
+
+// The sum of the big-endian words of a font's table, its last one filled up with zeros.
+std::uint32_t TableChecksum(ByteView table) {
+  std::uint32_t sum = 0;
+  std::size_t at = 0;
+  // Word by word, as the machine reads them, since this is most of the start check's time.
+  for (; at + 4 <= table.size(); at += 4) {
+    std::uint32_t word;
+    std::memcpy(&word, table.data() + at, sizeof word);
+    sum += std::endian::native == std::endian::big ? word : __builtin_bswap32(word);
+  }
+  for (int shift = 24; at < table.size(); ++at, shift -= 8)
+    sum += std::uint32_t{table[at]} << shift;
+  return sum;
+}
+
+// The offsets of the faces' table directories: many in a collection, else one at the start.
+std::vector<std::uint32_t> FaceDirectories(ByteView font) {
+  const auto cut = [] { return std::runtime_error("the font is cut short"); };
+  if (font.size() < 12) throw cut();
+  if (AsText(font.first(4)) != "ttcf") return {0};
+  const std::uint32_t count = BigEndian<std::uint32_t>(font.subspan(8));
+  if (count > (font.size() - 12) / 4) throw cut();
+  std::vector<std::uint32_t> directories;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    directories.push_back(BigEndian<std::uint32_t>(font.subspan(12 + 4 * i)));
+  }
+  return directories;
+}
+
+// The faces of a collection share tables, which `checked` holds by their offsets.
+void CheckTables(ByteView font, std::uint32_t directory, std::set<std::uint32_t>& checked) {
+  const auto cut = [] { return std::runtime_error("the font is cut short"); };
+  if (directory > font.size() || font.size() - directory < 12) throw cut();
+  const ByteView tables = font.subspan(directory);
+  const std::size_t count = BigEndian<std::uint16_t>(tables.subspan(4));
+  if (count > (tables.size() - 12) / 16) throw cut();
+  for (std::size_t i = 0; i < count; ++i) {
+    const ByteView entry = tables.subspan(12 + 16 * i, 16);
+    const std::string_view tag = AsText(entry.first(4));
+    const std::uint32_t offset = BigEndian<std::uint32_t>(entry.subspan(8));
+    const std::uint32_t length = BigEndian<std::uint32_t>(entry.subspan(12));
+    if (offset > font.size() || length > font.size() - offset) throw cut();
+    // The header's sum leaves out a field that tools fill in differently, and some fonts that we
+    // ship do not agree with it.
+    if (tag == "head" || !checked.insert(offset).second) continue;
+    if (TableChecksum(font.subspan(offset, length)) != BigEndian<std::uint32_t>(entry.subspan(4))) {
+      throw std::runtime_error(fmt::format("the font's table {} is damaged", tag));
+    }
+  }
+}
 
 }  // namespace
 
@@ -86,13 +142,14 @@ class Font::Faces {
   FT_Face FaceOf(char32_t character) {
     if (!main_) main_ = Open(name_);
     if (FT_Get_Char_Index(main_.get(), character) != 0) return main_.get();
-    if (!fallback_) fallback_ = Open(kFallbackFont);
+    if (!fallback_) fallback_ = Open(std::string(kFallback));
     return fallback_.get();
   }
 
   // By path, because FreeType then maps the file and only the pages in use take memory.
   OwnedFace Open(const std::string& name) const {
-    const std::string file = Runtime::Get<Device>().PackageFolder() + "/assets/Fonts/" + name;
+    const std::string file = fmt::format("{}/assets/{}/{}", Runtime::Get<Device>().PackageFolder(),
+                                         PackageLayout::kFontsFolder, name);
     FT_Face face = nullptr;
     if (FT_New_Face(library_.get(), file.c_str(), 0, &face)) {
       throw std::runtime_error("Cannot open the font " + file);
@@ -107,7 +164,24 @@ class Font::Faces {
   std::map<char32_t, float> advances_;
 };
 
-Font::Font() : faces_(std::make_unique<Faces>(kFirstFont)) {}
+void Font::CheckFile(ByteView font) {
+  FT_Library library = nullptr;
+  Check(FT_Init_FreeType(&library));
+  const Owned<FT_LibraryRec_, FT_Done_FreeType> owner(library);
+  const std::vector<std::uint32_t> directories = FaceDirectories(font);
+  std::set<std::uint32_t> checked;
+  for (std::size_t face = 0; face < directories.size(); ++face) {
+    CheckTables(font, directories[face], checked);
+    FT_Face opened = nullptr;
+    if (FT_New_Memory_Face(library, font.data(), static_cast<FT_Long>(font.size()),
+                           static_cast<FT_Long>(face), &opened)) {
+      throw std::runtime_error("the font cannot be opened");
+    }
+    FT_Done_Face(opened);
+  }
+}
+
+Font::Font() : faces_(std::make_unique<Faces>(std::string(kFirst))) {}
 Font::~Font() = default;
 
 void Font::Use(std::string name) {

@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "platform/core/bytes.h"
 #include "platform/widgets/glyph_atlas.h"
 #include "platform/widgets/text_layout.h"
 
@@ -22,6 +24,16 @@ struct GlyphQuad {
 // lacks come from the font "Fallback", which is opened only then.
 class Font {
  public:
+  // The fonts that the package must hold: the first typeface, and the fallback.
+  static constexpr std::string_view kFirst = "FZLTYJT_C";
+  static constexpr std::string_view kFallback = "Fallback";
+
+  // Reads a font file as FreeType will, and further: every table of each of its faces must lie
+  // within the file and hold its own checksum, which finds damage in glyphs that no text has
+  // needed yet. Throws std::runtime_error with the fault in a few words, such as "the font is cut
+  // short". It needs no Runtime.
+  static void CheckFile(ByteView font);
+
   Font();
   ~Font();
 

@@ -10,6 +10,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,18 +20,23 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
+#include <span>
 #include <sstream>
 #include <thread>
 #include <variant>
 
 #include <gmock/gmock.h>
+#include <zlib.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/text.h"
 #include "platform/io/files.h"
 #include "platform/scene/assets/asset_codec.h"
 #include "platform/scene/assets/bundle_writer.h"
 #include "platform/scene/assets/zip_archive.h"
+#include "platform/scene/drawing/texture.h"
 #include "support/paths.h"
 #include "support/throws.h"
 
@@ -142,6 +150,53 @@ std::variant<Outcome, std::string> RunGameOnReadOnly(
   return reason;
 }
 
+// Writes "x" over `count` bytes of the file from `at` on.
+void Overwrite(const fs::path& file, std::size_t at, std::size_t count) {
+  std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+  bytes.seekp(static_cast<std::streamoff>(at));
+  bytes << std::string(count, 'x');
+}
+
+// Stores one asset of a bundle's archive again after `change`, with the archive's checksums made to
+// fit, as only a faulty packer would write it.
+void ChangeAsset(const fs::path& file, const std::string& asset,
+                 const std::function<void(Bytes& stored)>& change) {
+  ZipArchive::Entries entries = ZipArchive::Read(Files::Read(file));
+  change(entries.at(asset));
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << AsText(ZipArchive::Write(entries));
+}
+
+// A model whose first node stands at x = `number`, which the encoder itself would refuse.
+void PlaceFirstNodeAt(Bytes& stored, float number) {
+  auto model = std::get<TemplateData>(DecodeAsset(stored));
+  constexpr float kMark = 4321.5f;
+  model.nodes.at(0).position.x = kMark;
+  stored = EncodeAsset(model);
+  const auto mark = std::bit_cast<std::array<std::uint8_t, 4>>(kMark);
+  const auto at = std::ranges::search(stored, mark).begin();
+  ASSERT_NE(at, stored.end());
+  std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(number), at);
+}
+
+// A picture whose chunks are whole but whose compressed pixels are noise.
+void Scramble(Bytes& stored) {
+  auto picture = std::get<TextureData>(DecodeAsset(stored));
+  std::mt19937 random(5);
+  ByteView rest = ByteView(picture.image).subspan(8);
+  for (std::size_t at = 8; !rest.empty();) {
+    const std::size_t length = BigEndian<std::uint32_t>(rest);
+    const auto chunk = std::span(picture.image).subspan(at + 4, 4 + length);
+    if (AsText(chunk.first(4)) == "IDAT") {
+      for (std::uint8_t& byte : chunk.subspan(4)) byte = static_cast<std::uint8_t>(random());
+      const auto sum = static_cast<std::uint32_t>(crc32(0, chunk.data(), chunk.size()));
+      for (int i = 0; i < 4; ++i) picture.image[at + 8 + length + i] = sum >> (24 - 8 * i);
+    }
+    at += 12 + length;
+    rest = ByteView(picture.image).subspan(at);
+  }
+  stored = EncodeAsset(picture);
+}
+
 // Gives one cell of a table file a new text, leaving the rest of the file as it is.
 void SetCell(const fs::path& file, int line, int column, const std::string& text) {
   std::ostringstream changed;
@@ -153,6 +208,13 @@ void SetCell(const fs::path& file, int line, int column, const std::string& text
   }
   std::ofstream(file, std::ios::binary) << changed.view();
 }
+
+// Damage done to one file of a folder of the package, and the fault that it gives.
+struct FileDamage {
+  const char* file;
+  const char* fault;
+  std::function<void(const fs::path& file)> damage;
+};
 
 class ProgramStart : public testing::Test {
  protected:
@@ -185,6 +247,22 @@ class ProgramStart : public testing::Test {
     EXPECT_EQ(Files::ReadText(saveFile), save);
     EXPECT_EQ(fs::last_write_time(saveFile), saved);
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(data), {}), 2);  // bin/ and the save
+  }
+
+  // Each case damages a fresh copy of the folder under assets/.
+  template <class Expect>
+  void ForEachDamage(const std::string& within, std::span<const FileDamage> cases, Expect expect) {
+    const fs::path copy = package / "assets" / within;
+    for (const FileDamage& test : cases) {
+      SCOPED_TRACE(test.file + std::string(": ") + test.fault);
+      fs::remove_all(copy);
+      fs::copy(PackageFolder() / "assets" / within, copy, fs::copy_options::recursive);
+      test.damage(copy / test.file);
+      expect((copy / test.file).string() + ": " + test.fault);
+    }
+  }
+  void ExpectEachToStopBeforeTheSave(const std::string& within, std::span<const FileDamage> cases) {
+    ForEachDamage(within, cases, [&](const std::string& fault) { ExpectStopBeforeTheSave(fault); });
   }
 
   const TempFolder folder;
@@ -242,19 +320,9 @@ TEST_F(ProgramStart, ADamagedTableStopsTheGameBeforeTheSave) {
 }
 
 TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
-  const auto overwrite = [](const fs::path& file, std::size_t at, std::size_t count) {
-    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-    bytes.seekp(static_cast<std::streamoff>(at));
-    bytes << std::string(count, 'x');
-  };
-  struct Case {
-    const char* bundle;
-    const char* fault;
-    std::function<void(const fs::path& file)> damage;
-  };
-  const Case cases[] = {
+  const FileDamage cases[] = {
       {"role/rookie.prefab.bytes", "the archive is cut or corrupt",
-       [&](const fs::path& file) { overwrite(file, fs::file_size(file) / 2, 32); }},
+       [](const fs::path& file) { Overwrite(file, fs::file_size(file) / 2, 32); }},
       {"scene/stadium.prefab.bytes", "the archive is cut or corrupt",
        [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) * 3 / 4); }},
       {"bat/maple.prefab.bytes", "the archive is cut or corrupt",
@@ -278,16 +346,68 @@ TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
        }},
       {"fui/common_fui.bytes.bytes", "there is no such file",
        [](const fs::path& file) { fs::remove(file); }},
+      // Models that would stand nowhere to be seen.
+      {"role/rookie.prefab.bytes", "the asset rookie.prefab holds the number nan",
+       [](const fs::path& file) {
+         ChangeAsset(file, "rookie.prefab", [](Bytes& stored) {
+           PlaceFirstNodeAt(stored, std::numeric_limits<float>::quiet_NaN());
+         });
+       }},
+      {"scene/stadium.prefab.bytes", "the asset stadium.prefab holds the number 1e+38",
+       [](const fs::path& file) {
+         ChangeAsset(file, "stadium.prefab",
+                     [](Bytes& stored) { PlaceFirstNodeAt(stored, 1e38f); });
+       }},
       {"Android", "the archive is cut or corrupt",
-       [&](const fs::path& file) { overwrite(file, 40, 32); }},
+       [](const fs::path& file) { Overwrite(file, 40, 32); }},
   };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.bundle + std::string(": ") + test.fault);
-    fs::remove_all(bundles);
-    fs::copy(PackageFolder() / "assets/Bundles/Android", bundles, fs::copy_options::recursive);
-    test.damage(bundles / test.bundle);
-    ExpectStopBeforeTheSave((bundles / test.bundle).string() + ": " + test.fault);
-  }
+  ExpectEachToStopBeforeTheSave("Bundles/Android", cases);
+}
+
+TEST_F(ProgramStart, ADamagedFontStopsTheGameBeforeTheSave) {
+  const FileDamage cases[] = {
+      {"FZLTYJT_C", "the font is cut short",
+       [](const fs::path& file) { fs::resize_file(file, 1000); }},
+      {"Fallback", "the font's table glyf is damaged",
+       [](const fs::path& file) { Overwrite(file, 2'500'000, 1); }},
+      {"Fallback", "there is no such file", [](const fs::path& file) { fs::remove(file); }},
+  };
+  ExpectEachToStopBeforeTheSave("Fonts", cases);
+  const fs::path fonts = package / "assets/Fonts";
+
+  // A screenshot is taken in a run that draws, which stops as early.
+  fs::remove_all(data);
+  const Outcome outcome = Run({"--headless", "--frames", "30", "--package", package, "--data-dir",
+                               data, "--screenshot", folder / "shot.png"});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.errors,
+            "sweetspot: " + (fonts / "Fallback").string() + ": there is no such file\n");
+  EXPECT_FALSE(fs::exists(data));
+  EXPECT_FALSE(fs::exists(folder / "shot.png"));
+}
+
+// Faults that only a faulty packer makes pass the start check, whose archives are whole; the game
+// finds them when it loads or draws the bundle, and the run ends as if the load had failed.
+TEST_F(ProgramStart, ABundleDamagedPastTheStartCheckEndsTheRunInFailure) {
+  const FileDamage cases[] = {
+      {"fui/common_atlas0.png.bytes", "the picture common_atlas0.png is damaged",
+       [](const fs::path& file) { ChangeAsset(file, "common_atlas0.png", Scramble); }},
+      // The settings panel would never open.
+      {"fui/common_fui.bytes.bytes", "PanelSetting:$.tpye: this key has no meaning here",
+       [](const fs::path& file) {
+         ChangeAsset(file, "common_fui.bytes", [](Bytes& stored) {
+           auto descriptor = nlohmann::json::parse(std::get<Bytes>(DecodeAsset(stored)));
+           descriptor["components"]["PanelSetting"]["tpye"] = 1;
+           stored = EncodeAsset(ToBytes(descriptor.dump()));
+         });
+       }},
+  };
+  ForEachDamage("Bundles/Android", cases, [&](const std::string& fault) {
+    const Outcome outcome = Run({"--headless", "--frames", "300", "--package", package,
+                                 "--data-dir", data, "--screenshot", folder / "shot.png"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, "sweetspot: " + fault + "\n");
+  });
 }
 
 // A disk that refuses every write, under a data folder that an earlier run left.
@@ -417,13 +537,15 @@ TEST_F(ProgramStart, WithoutADisplayItPointsToTheHeadlessRun) {
 }
 
 TEST_F(ProgramStart, AWindowStopsOnTheFaultToo) {
-  // Without a display the box cannot be shown; the fault still stops the start.
+  // Without a display the box cannot be shown, and a second line says so; the fault still stops
+  // the start.
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
   fs::remove(bundles / "shared/halo.png.bytes");
   const Outcome outcome = Run({"--frames", "3", "--package", package, "--data-dir", data});
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.errors, "sweetspot: " + (bundles / "shared/halo.png.bytes").string() +
-                                ": there is no such file\n");
+                                ": there is no such file\n"
+                                "sweetspot: the message box cannot be shown on this desktop\n");
   EXPECT_FALSE(fs::exists(data));
 }
 
@@ -518,24 +640,30 @@ TEST(Playtester, TwoDashesEndItsOptions) {
 TEST(FaultReport, TheLineComesBeforeTheBoxThatWaitsForThePlayer) {
   const PackageFault packageFault("role.k: there is no such file");
   const std::runtime_error otherFault("role.k: there is no such file");
+  const std::string line = "sweetspot: role.k: there is no such file\n";
   struct Case {
     const char* what;
     const std::exception& fault;
     bool window;
     bool boxed;
+    bool boxShows = true;
+    std::string errors;
   };
-  const Case cases[] = {{"a package fault in a window", packageFault, true, true},
-                        {"a package fault without one", packageFault, false, false},
-                        {"any other fault", otherFault, true, false}};
+  const Case cases[] = {{"a package fault in a window", packageFault, true, true, true, line},
+                        {"a box that the desktop cannot show", packageFault, true, true, false,
+                         line + "sweetspot: the message box cannot be shown on this desktop\n"},
+                        {"a package fault without one", packageFault, false, false, true, line},
+                        {"any other fault", otherFault, true, false, true, line}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     std::ostringstream errors;
     std::vector<std::string> shown;
     ReportFault(test.fault, test.window, errors, [&](const std::string& message) {
-      EXPECT_EQ(errors.str(), "sweetspot: role.k: there is no such file\n");
+      EXPECT_EQ(errors.str(), line);
       shown.push_back(message);
+      return test.boxShows;
     });
-    EXPECT_EQ(errors.str(), "sweetspot: role.k: there is no such file\n");
+    EXPECT_EQ(errors.str(), test.errors);
     EXPECT_EQ(shown, test.boxed ? std::vector<std::string>{"role.k: there is no such file"}
                                 : std::vector<std::string>{});
   }

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "packer/content_fault.h"
+#include "packer/package.h"
 #include "packer/screens/atlas.h"
 #include "platform/core/random.h"
 #include "platform/io/files.h"
@@ -113,6 +114,33 @@ TEST(Screens, PicturesAndTheirMarginsNeverOverlapAndSpillOntoMoreSheets) {
       for (const int y : {top - 2, top + pictures[i].height + 1}) {
         EXPECT_EQ(RedAt(atlas.sheets[sheet], x, y), i + 1);
       }
+    }
+  }
+}
+
+// The game would stop at its start on such a font.
+TEST(Fonts, ADamagedFontIsNotPacked) {
+  const TempFolder content;
+  const Bytes whole = Files::Read(PackageFolder() / "assets/Fonts/FZLTYJT_C");
+  const std::pair<Bytes, const char*> cases[] = {
+      {Bytes(whole.begin(), whole.begin() + 1000), "the font is cut short"},
+      {ToBytes("a text file"), "the font is cut short"},
+      {whole, ""},
+  };
+  for (const auto& [font, fault] : cases) {
+    SCOPED_TRACE(fault);
+    Files::WriteAtomically(content / "first.otf", font);
+    Files::WriteAtomically(
+        content / "fonts.json",
+        AsBytes(fmt::format(R"({{"FZLTYJT_C": "{}"}})", (content / "first.otf").string())));
+    Package package;
+    const auto pack = [&] { PackFonts(ContentFolder(content.Path()), package); };
+    if (*fault == '\0') {
+      EXPECT_NO_THROW(pack());
+    } else {
+      EXPECT_THAT(pack,
+                  testing::ThrowsMessage<ContentFault>(testing::EndsWith(fmt::format(
+                      "fonts.json:$.FZLTYJT_C: {}: {}", (content / "first.otf").string(), fault))));
     }
   }
 }

@@ -1,4 +1,10 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -16,6 +22,8 @@
 
 namespace sweetspot {
 namespace {
+
+using testing::ThrowsMessage;
 
 using Assets = RuntimeTest;
 
@@ -74,6 +82,42 @@ TEST_F(Assets, DamagedBytesAreRefusedOrHarmless) {
   EXPECT_EQ(errors.Take("Cannot read a bundle"), refused);
 }
 
+// The fence stored with `number` where `place` puts it, as no encoder would store it.
+Bytes FenceWith(const std::function<void(TemplateData& fence, float number)>& place, float number) {
+  constexpr float kMark = 4321.5f;
+  TemplateData fence = Fence();
+  place(fence, kMark);
+  Bytes stored = EncodeAsset(fence);
+  const auto mark = std::bit_cast<std::array<std::uint8_t, 4>>(kMark);
+  std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(number),
+                    std::ranges::search(stored, mark).begin());
+  return stored;
+}
+
+TEST(AssetCodec, NumbersThatPutAModelOutOfSightAreRefusedBothWays) {
+  using Place = std::function<void(TemplateData&, float)>;
+  const Place places[] = {
+      [](TemplateData& fence, float number) { fence.nodes[1].position.y = number; },
+      [](TemplateData& fence, float number) { fence.meshes[0].positions[2].z = number; },
+      [](TemplateData& fence, float number) { fence.nodes[0].camera->farDistance = number; },
+  };
+  const float numbers[] = {std::numeric_limits<float>::quiet_NaN(),
+                           std::numeric_limits<float>::infinity(), 1e38f, -2e6f};
+  for (const Place& place : places) {
+    for (const float number : numbers) {
+      SCOPED_TRACE(number);
+      const std::string fault = fmt::format("holds the number {}", number);
+      TemplateData fence = Fence();
+      place(fence, number);
+      EXPECT_THAT([&] { EncodeAsset(fence); }, ThrowsMessage<std::runtime_error>(fault));
+      EXPECT_THAT([&] { DecodeAsset(FenceWith(place, number)); },
+                  ThrowsMessage<std::runtime_error>(fault));
+    }
+    // The bound itself is a number like any other.
+    EXPECT_NO_THROW(DecodeAsset(FenceWith(place, -1e6f)));
+  }
+}
+
 // A bundle "yard" of the fence and a picture of it.
 Bytes YardWith(const TextureData& picture) {
   BundleWriter writer("yard");
@@ -104,6 +148,11 @@ TEST(BundleCheck, NamesWhatALoadWouldMissOrRefuse) {
        "the archive is no bundle"},
       {ZipArchive::Write({{".name", ToBytes("yard")}, {"fence", {1, 0}}}), "yard", "fence",
        "the asset fence is cut or malformed"},
+      {ZipArchive::Write(
+           {{".name", ToBytes("yard")},
+            {"fence", FenceWith([](TemplateData& fence, float x) { fence.nodes[1].position.x = x; },
+                                std::numeric_limits<float>::quiet_NaN())}}),
+       "yard", "fence", "the asset fence holds the number nan"},
       {picture(asIs, 3), "yard", "fence", "the picture photo.png is 2x1, not 3x1"},
       {picture([](Bytes& image) { image.resize(image.size() - 5); }), "yard", "fence",
        "the picture photo.png is cut short"},

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "packer/models/formula.h"
+#include "platform/scene/assets/asset_codec.h"
 
 namespace sweetspot {
 namespace {
@@ -93,7 +94,12 @@ double Source::Evaluate(std::string_view formula) const {
 
 float Source::Number() const {
   if (index_) return static_cast<float>(*index_);
-  return IsText() ? static_cast<float>(Evaluate(Json().As<std::string>())) : Json().As<float>();
+  const double number = IsText() ? Evaluate(Json().As<std::string>()) : Json().As<double>();
+  // The game refuses a model with a larger one.
+  if (!(std::abs(number) <= kLargestAssetNumber)) {
+    Fail(fmt::format("expected a number from -{0} to {0}", kLargestAssetNumber));
+  }
+  return static_cast<float>(number);
 }
 
 int Source::Count(int least) const {

@@ -14,8 +14,10 @@
 #include "platform/core/text.h"
 #include "platform/device/image_codec.h"
 #include "platform/io/files.h"
+#include "platform/scene/assets/package_layout.h"
 #include "platform/scene/drawing/texture.h"
-#include "platform/widgets/building/description.h"
+#include "platform/widgets/building/component_builder.h"
+#include "platform/widgets/font.h"
 #include "platform/widgets/widget_factory.h"
 
 namespace sweetspot {
@@ -118,14 +120,13 @@ class ScreenCompiler {
   // The toolkit is the one reader of components, so it is what finds their faults.
   void TryComponents(const std::string& descriptor) const {
     const Runtime runtime;
-    WidgetFactory& factory = WidgetFactory::Inst();
-    factory.AddPackage(folder_, [&](const std::string&, const std::string& extension) {
-      if (extension == ".bytes") return PackageFile(ToBytes(descriptor));
-      return PackageFile(std::make_shared<const Texture>(TextureData{}));
-    });
+    WidgetPackage& package = WidgetFactory::Inst().AddPackage(
+        folder_, [&](const std::string&, const std::string& extension) {
+          if (extension == ".bytes") return PackageFile(ToBytes(descriptor));
+          return PackageFile(std::make_shared<const Texture>(TextureData{}));
+        });
     try {
-      for (const auto& item : descriptor_.at("components").items())
-        factory.Create(folder_, item.key());
+      ComponentBuilder::TryAll(package);
     } catch (const ScreenFault& fault) {
       throw ContentFault(fault.component.empty() ? manifest_.Name() : files_.at(fault.component),
                          fault.place, fault.problem);
@@ -164,7 +165,14 @@ void PackFonts(const ContentFolder& content, Package& package) {
   for (const auto& [name, source] : ParseJson(content.Read("fonts.json")).Members()) {
     const auto file = source.As<std::string>();
     if (!Files::Exists(file)) source.Fail(file + " is missing; packages.txt names its package");
-    package.AddFile("Fonts/" + name, Files::Read(file));
+    Bytes font = Files::Read(file);
+    // The game would refuse it at its start.
+    try {
+      Font::CheckFile(font);
+    } catch (const std::runtime_error& fault) {
+      source.Fail(fmt::format("{}: {}", file, fault.what()));
+    }
+    package.AddFile(fmt::format("{}/{}", PackageLayout::kFontsFolder, name), std::move(font));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,7 +18,22 @@ class Asset {
   virtual ~Asset() = default;
 
   std::string name;
+  // The bundle that it was loaded from and its name there; empty for one made otherwise.
+  std::string bundle;
+  std::string nameInBundle;
 };
+
+// Tells of a bundle that turns out damaged only when it is loaded or used, past what the start
+// checks: `problem` says what in a few words ("the picture atlas.png is damaged"). The handler set
+// for the Runtime hears it; without one it is logged as an error.
+namespace BundleDamage {
+
+using Handler = std::function<void(const std::string& bundle, const std::string& problem)>;
+
+void SetHandler(Handler handler);
+void Report(const std::string& bundle, const std::string& problem);
+
+}  // namespace BundleDamage
 
 // A text or any other bytes.
 class DataAsset final : public Asset {

@@ -1,8 +1,12 @@
 #include "platform/scene/assets/asset_codec.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <glm/packing.hpp>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 
@@ -28,6 +32,11 @@ auto Fields(EmitterSettings& v) {
   return std::tie(v.duration, v.loops, v.rate, v.bursts, v.maxParticles, v.worldSpace, v.shape,
                   v.radius, v.angle, v.box, v.life, v.speed, v.size, v.rotation, v.spin, v.gravity,
                   v.drag, v.colors, v.sizeOverLife, v.colorOverLife);
+}
+auto Fields(FloatRange& v) { return std::tie(v.min, v.max); }
+auto Fields(ParticleBurst& v) { return std::tie(v.time, v.count); }
+auto Fields(Lens& v) {
+  return std::tie(v.fieldOfView, v.nearDistance, v.farDistance, v.background, v.layers);
 }
 auto Fields(EmitterData& v) { return std::tie(v.material, v.settings); }
 auto Fields(ClipKey& v) { return std::tie(v.time, v.value, v.ease); }
@@ -58,6 +67,37 @@ concept Choice = std::is_enum_v<T> || std::is_same_v<T, bool>;
 // Numbers and records of nothing but numbers are stored as they lie in memory.
 template <class T>
 concept Plain = std::is_trivially_copyable_v<T> && !Record<T> && !Choice<T>;
+// A number, a vector or a rotation of floating-point numbers.
+template <class T>
+concept Real = std::is_floating_point_v<T> || std::is_floating_point_v<typename T::value_type>;
+
+// The type of a value's numbers.
+template <class T>
+struct NumberOf {
+  using Type = typename T::value_type;
+};
+template <std::floating_point T>
+struct NumberOf<T> {
+  using Type = T;
+};
+
+// Tests the numbers of the values, which lie one after the other as vectors and rotations hold
+// them, all at once: a model's points are most of the numbers that the start check reads.
+template <Real T>
+void RequireSane(std::span<const T> values) {
+  using Number = typename NumberOf<T>::Type;
+  static_assert(sizeof(T) % sizeof(Number) == 0);
+  const std::span numbers(reinterpret_cast<const Number*>(values.data()),
+                          values.size_bytes() / sizeof(Number));
+  constexpr auto kLargest = static_cast<Number>(kLargestAssetNumber);
+  // No number, not even one that is none, escapes the comparison.
+  bool sane = true;
+  for (const Number number : numbers) sane &= std::abs(number) <= kLargest;
+  if (sane) return;
+  const auto insane = std::ranges::find_if_not(
+      numbers, [&](Number number) { return std::abs(number) <= kLargest; });
+  throw std::runtime_error(fmt::format("holds the number {}", *insane));
+}
 
 // Moves values into the bytes, or out of them.
 class Codec {
@@ -68,6 +108,7 @@ class Codec {
   template <Plain T>
   void Move(T& value) {
     MoveBytes(&value, sizeof value);
+    if constexpr (Real<T>) RequireSane(std::span<const T>(&value, 1));
   }
 
   template <Choice T>
@@ -95,6 +136,7 @@ class Codec {
     if constexpr (Plain<T>) {
       list.resize(MoveCount(list.size(), sizeof(T)));
       MoveBytes(list.data(), list.size() * sizeof(T));
+      if constexpr (Real<T>) RequireSane(std::span<const T>(list));
     } else {
       for (std::size_t i = 0, count = MoveCount(list.size(), 1); i < count; ++i) {
         Move(reading_ ? list.emplace_back() : list[i]);
@@ -151,7 +193,7 @@ class Codec {
   static constexpr int kMaxDepth = 32;
 
   static void Require(bool holds) {
-    if (!holds) throw std::runtime_error("The asset is cut or malformed");
+    if (!holds) throw std::runtime_error("is cut or malformed");
   }
 
   std::size_t MoveCount(std::size_t count, std::size_t leastItemSize) {

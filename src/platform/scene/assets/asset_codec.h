@@ -16,8 +16,13 @@ using AssetData =
 // The entry of a bundle's archive that holds the bundle's own name.
 inline constexpr char kBundleNameEntry[] = ".name";
 
+// No length, time, rate or colour of an asset comes near this. A number beyond it, or one that is
+// no number, would put what it places out of sight.
+inline constexpr double kLargestAssetNumber = 1e6;
+
+// Both throw std::runtime_error, with the fault in a few words ("is cut or malformed", "holds the
+// number nan"), for bytes that are cut or malformed and for a number beyond kLargestAssetNumber.
 Bytes EncodeAsset(AssetData data);
-// Throws std::runtime_error when the bytes are cut or malformed.
 AssetData DecodeAsset(ByteView bytes);
 
 }  // namespace sweetspot

@@ -29,19 +29,33 @@ struct BuiltInBundle {
 
 }  // namespace
 
-std::shared_ptr<Bundle> Bundle::FromMemory(ByteView bytes) {
+StoredBundle StoredBundle::Read(ByteView bytes) {
+  ZipArchive::Entries entries;
   try {
-    ZipArchive::Entries entries = ZipArchive::Read(bytes);
-    const auto name = entries.extract(kBundleNameEntry);
-    if (!name) throw std::runtime_error("The archive is no bundle");
+    entries = ZipArchive::Read(bytes);
+  } catch (const std::runtime_error&) {
+    throw std::runtime_error("the archive is cut or corrupt");
+  }
+  const auto name = entries.extract(kBundleNameEntry);
+  if (!name) throw std::runtime_error("the archive is no bundle");
+  return {.name = std::string(AsText(name.mapped())), .assets = std::move(entries)};
+}
+
+std::shared_ptr<Bundle> Bundle::FromMemory(ByteView bytes, const std::string& file) {
+  try {
+    StoredBundle stored = StoredBundle::Read(bytes);
     const auto bundle = std::make_shared<Bundle>();
-    bundle->name_ = AsText(name.mapped());
-    for (auto& [assetName, stored] : entries)
-      bundle->entries_[assetName].stored = std::move(stored);
+    bundle->name_ = std::move(stored.name);
+    for (auto& [assetName, asset] : stored.assets)
+      bundle->entries_[assetName].stored = std::move(asset);
     Runtime::Get<LoadedBundles>().byName[bundle->name_] = bundle;
     return bundle;
   } catch (const std::runtime_error& error) {
-    EngineLog::Error(fmt::format("Cannot read a bundle: {0}", error.what()));
+    if (file.empty()) {
+      EngineLog::Error(fmt::format("Cannot read a bundle: {0}", error.what()));
+    } else {
+      BundleDamage::Report(file, error.what());
+    }
     return nullptr;
   }
 }
@@ -61,8 +75,10 @@ std::shared_ptr<Asset> Bundle::Load(std::string_view assetName) {
   try {
     entry.asset = Build(std::exchange(entry.stored, {}));
     entry.asset->name = assetName;
+    entry.asset->bundle = name_;
+    entry.asset->nameInBundle = assetName;
   } catch (const std::exception& error) {
-    EngineLog::Error(fmt::format("Cannot read {0} of {1}: {2}", assetName, name_, error.what()));
+    BundleDamage::Report(name_, fmt::format("the asset {0} {1}", assetName, error.what()));
   }
   return entry.asset;
 }

@@ -10,6 +10,16 @@
 
 namespace sweetspot {
 
+// A bundle's archive opened: its own name and its assets as they are stored.
+struct StoredBundle {
+  // Throws std::runtime_error with the fault in a few words, such as "the archive is cut or
+  // corrupt", when the bytes are no bundle.
+  static StoredBundle Read(ByteView bytes);
+
+  std::string name;
+  std::map<std::string, Bytes> assets;
+};
+
 // A zip archive of named assets. While it is loaded, the assets of other bundles can refer to its
 // own. Destroying it unloads it; assets that were taken from it live on with their users.
 //
@@ -17,16 +27,17 @@ namespace sweetspot {
 // that loads asynchronously has nothing to wait for.
 class Bundle {
  public:
-  // Null, with an error logged, when the bytes are cut, corrupt or no bundle.
-  static std::shared_ptr<Bundle> FromMemory(ByteView bytes);
+  // Null when the bytes are cut, corrupt or no bundle, with the damage reported for the bundle
+  // `file` when it is given and an error logged otherwise.
+  static std::shared_ptr<Bundle> FromMemory(ByteView bytes, const std::string& file = {});
   // The asset that `reference` names among the loaded bundles. Throws when there is none.
   static std::shared_ptr<Asset> Resolve(const AssetRef& reference);
 
   const std::string& Name() const { return name_; }
 
-  // The same asset every time. Null when there is none of that name; null, with an error logged,
-  // when it cannot be read. A material or texture that it refers to and no loaded bundle holds logs
-  // an error and is left out.
+  // The same asset every time. Null when there is none of that name; null, with the bundle's
+  // damage reported, when it cannot be read. A material or texture that it refers to and no loaded
+  // bundle holds logs an error and is left out.
   std::shared_ptr<Asset> Load(std::string_view assetName);
   // Also null when it is no T.
   template <class T>

@@ -8,29 +8,19 @@
 #include <stdexcept>
 #include <utility>
 
+#include <zlib.h>
+
 #include "platform/scene/assets/asset_codec.h"
-#include "platform/scene/assets/zip_archive.h"
+#include "platform/scene/assets/bundle.h"
 
 namespace sweetspot {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-// The CRC-32 that PNG chunks carry.
-constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < table.size(); ++n) {
-    std::uint32_t c = n;
-    for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xedb88320 ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}();
-
+// The CRC-32 that PNG chunks carry. A chunk is far below zlib's largest length.
 std::uint32_t Crc32(ByteView bytes) {
-  std::uint32_t c = 0xffffffff;
-  for (const std::uint8_t byte : bytes) c = kCrcTable[(c ^ byte) & 0xff] ^ (c >> 8);
-  return c ^ 0xffffffff;
+  return static_cast<std::uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));
 }
 
 // A picture is checked without decoding it: each of its chunks must be whole, by its own checksum,
@@ -73,29 +63,21 @@ void CheckPicture(const TextureData& picture, std::string_view asset) {
 
 std::optional<ManifestData> CheckBundle(ByteView bytes, std::string_view name,
                                         std::string_view asset) {
-  ZipArchive::Entries entries;
-  try {
-    entries = ZipArchive::Read(bytes);
-  } catch (const std::runtime_error&) {
-    throw std::runtime_error("the archive is cut or corrupt");
+  const StoredBundle stored = StoredBundle::Read(bytes);
+  if (stored.name != name) {
+    throw std::runtime_error(fmt::format("the bundle calls itself \"{}\"", stored.name));
   }
-  const auto ownName = entries.extract(kBundleNameEntry);
-  if (!ownName) throw std::runtime_error("the archive is no bundle");
-  if (AsText(ownName.mapped()) != name) {
-    throw std::runtime_error(
-        fmt::format("the bundle calls itself \"{}\"", AsText(ownName.mapped())));
-  }
-  if (!asset.empty() && !entries.contains(std::string(asset))) {
+  if (!asset.empty() && !stored.assets.contains(std::string(asset))) {
     throw std::runtime_error(fmt::format("the bundle holds no {}", asset));
   }
 
   std::optional<ManifestData> manifest;
-  for (const auto& [entry, stored] : entries) {
+  for (const auto& [entry, content] : stored.assets) {
     AssetData data;
     try {
-      data = DecodeAsset(stored);
-    } catch (const std::runtime_error&) {
-      throw std::runtime_error(fmt::format("the asset {} is cut or malformed", entry));
+      data = DecodeAsset(content);
+    } catch (const std::runtime_error& fault) {
+      throw std::runtime_error(fmt::format("the asset {} {}", entry, fault.what()));
     }
     if (const auto* picture = std::get_if<TextureData>(&data)) CheckPicture(*picture, entry);
     if (auto* found = std::get_if<ManifestData>(&data); found && entry == asset) {

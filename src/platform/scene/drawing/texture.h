@@ -36,6 +36,10 @@ class Texture final : public Asset {
 
   std::uint64_t Id() const { return id_.Value(); }
 
+  // Tells that the picture "cannot be decoded" or "is damaged": as its bundle's damage when it
+  // comes from one, or as an error.
+  void ReportDamage(std::string_view problem) const;
+
  private:
   TextureData data_;
   Bitmap pixels_;

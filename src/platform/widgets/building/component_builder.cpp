@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/widgets/button.h"
 #include "platform/widgets/group.h"
@@ -136,6 +137,12 @@ Container& ComponentBuilder::Build(WidgetPackage& package, const std::string& na
     throw;
   }
   return component;
+}
+
+void ComponentBuilder::TryAll(WidgetPackage& package) {
+  for (const auto& item : package.Descriptor().at("components").items()) {
+    Build(package, item.key()).Dispose();
+  }
 }
 
 void ComponentBuilder::Fill(const Description& description) {

@@ -14,6 +14,10 @@ class ComponentBuilder {
  public:
   // Throws a ScreenFault for a faulty description, and then leaves nothing behind.
   static Container& Build(WidgetPackage& package, const std::string& name);
+  // Builds each component of the package once and takes it down again, so that a fault is found
+  // when the package comes and not when one of its panels is first opened. Throws the first
+  // ScreenFault.
+  static void TryAll(WidgetPackage& package);
 
  private:
   // `depth` counts the components around this one.
