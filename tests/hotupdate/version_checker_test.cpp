@@ -194,6 +194,24 @@ TEST_F(HotUpdate, FileInPlaceBeforeItsEntryIsKeptWithoutAskingForItAgain) {
   }
 }
 
+// An edit that a run cut short as it ended is passed over, and goes with the next check, before
+// any edit could follow it on its line.
+TEST_F(HotUpdate, EditCutShortIsPassedOverAndClearedByTheNextCheck) {
+  ASSERT_EQ(Check(), Status::NeedResources);
+  ASSERT_EQ(Update(), Status::OK);
+  const std::filesystem::path journal = dataFolder / "Upgrade/cri.xml.journal";
+  std::ofstream(journal) << "put\t" << kept.file << "\t9";
+  std::filesystem::remove(dataFolder / ball.Name());
+  Restart(server.Url());
+  PublishVersion(VersionFile("1.0", "7"));
+  EXPECT_EQ(Check(), Status::NeedResources);
+  EXPECT_FALSE(Files::Exists(journal));
+  EXPECT_THAT(Wanted(), ElementsAre(ball.file));
+  EXPECT_EQ(Update(), Status::OK);
+  Restart(server.Url());
+  EXPECT_EQ(VersionRuntime::Inst().DictMD5().at(kept.file), kept.Md5());
+}
+
 TEST_F(HotUpdate, HalfOfAFileThatIsNoLongerWantedIsThrownAway) {
   InterruptBall();
   const Resource newer{ball.file, "cork"};

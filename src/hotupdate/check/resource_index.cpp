@@ -104,7 +104,10 @@ ResourceIndex ResourceIndex::OpenLocal(std::string path, const VersionDef::XmlBo
   const std::string journal = JournalOf(index.path_);
   if (Files::Exists(journal)) {
     const std::size_t most = static_cast<std::size_t>(std::max<std::int64_t>(bounds.bytes, 0));
-    index.Replay(AsText(Files::Read(journal, most)));
+    const Bytes edits = Files::Read(journal, most);
+    index.Replay(AsText(edits));
+    // Even an edit cut short, which an edit added after it would make unreadable.
+    index.hasJournal_ = !edits.empty();
   }
   return index;
 }
@@ -144,7 +147,6 @@ void ResourceIndex::Replay(std::string_view journal) {
     } else {
       break;
     }
-    ++journaled_;
   }
 }
 
@@ -194,7 +196,7 @@ void ResourceIndex::Journal(std::string_view record) {
   if (!journals_) throw std::logic_error(path_ + " is only to be read");
   if (!journal_) journal_ = std::make_unique<AppendingFile>(JournalOf(path_));
   journal_->Append(AsBytes(record));
-  ++journaled_;
+  hasJournal_ = true;
 }
 
 void ResourceIndex::UpdateCRIForRes(const ResEntry& entry) {
@@ -252,7 +254,7 @@ Routine ResourceIndex::SaveCRI() {
   });
   co_await writing;
   bytesAtMost_ = std::ssize(*text);
-  journaled_ = 0;
+  hasJournal_ = false;
 }
 
 }  // namespace sweetspot

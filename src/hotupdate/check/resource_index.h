@@ -78,7 +78,7 @@ class ResourceIndex {
   // Whether the index could take these entries besides its own and stay within its bounds. It
   // errs on the side of no: an entry is counted at the most room that our form can give it.
   bool HasRoomFor(const std::vector<ResEntry>& entries) const;
-  bool HasJournal() const { return journaled_ > 0; }
+  bool HasJournal() const { return hasJournal_; }
   // Writes the whole index in place of the file, and clears the journal, on a worker thread; the
   // index is not to be edited until it ends. An index past its bounds throws, and the file and the
   // journal stay as they were.
@@ -103,8 +103,8 @@ class ResourceIndex {
   std::unique_ptr<AppendingFile> journal_;
   // The bytes of the file as it was last read or written, and at the most what edits added since.
   std::int64_t bytesAtMost_ = 0;
-  // Edits since the file was written; they are in the journal of a local index alone.
-  std::int64_t journaled_ = 0;
+  // Whether the journal holds anything that the file does not.
+  bool hasJournal_ = false;
   bool journals_ = false;
 };
 
