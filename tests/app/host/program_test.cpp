@@ -55,15 +55,28 @@ struct Outcome {
   std::string errors;
 };
 
+// Whether a run draws pictures, and so loads the GL driver. LeakSanitizer can neither read nor
+// forgive what the driver holds as the process ends, since its libraries are gone by then, so such
+// a run goes without the leak check; the runs that do not draw check the game's own memory.
+enum class Drawing { No, Yes };
+
 // Starts `program` as a player would, its standard files set up by `actions`.
 pid_t Spawn(const char* program, std::vector<std::string> arguments,
-            const posix_spawn_file_actions_t& actions) {
+            const posix_spawn_file_actions_t& actions, Drawing drawing = Drawing::No) {
   arguments.insert(arguments.begin(), program);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  std::string noLeakCheck = "LSAN_OPTIONS=detect_leaks=0";
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable; ++variable) {
+    if (!std::string_view(*variable).starts_with("LSAN_OPTIONS=")) environment.push_back(*variable);
+  }
+  if (drawing == Drawing::Yes) environment.push_back(noLeakCheck.data());
+  environment.push_back(nullptr);
   pid_t child = 0;
-  const int failure = posix_spawn(&child, program, &actions, nullptr, argv.data(), environ);
+  const int failure = posix_spawn(&child, program, &actions, nullptr, argv.data(),
+                                  drawing == Drawing::Yes ? environment.data() : environ);
   if (failure != 0) throw std::system_error(failure, std::generic_category(), "posix_spawn");
   return child;
 }
@@ -76,14 +89,14 @@ Outcome AwaitGame(pid_t game, const fs::path& errorFile) {
 
 // Runs `program` itself in `folder`.
 Outcome RunIn(const fs::path& folder, const char* program, std::vector<std::string> arguments,
-              const fs::path& errorFile) {
+              const fs::path& errorFile, Drawing drawing = Drawing::No) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const pid_t game = Spawn(program, std::move(arguments), actions);
+  const pid_t game = Spawn(program, std::move(arguments), actions, drawing);
   posix_spawn_file_actions_destroy(&actions);
   return AwaitGame(game, errorFile);
 }
@@ -220,8 +233,8 @@ class ProgramStart : public testing::Test {
  protected:
   ProgramStart() { CopyPackage(package); }
 
-  Outcome Run(std::vector<std::string> arguments) {
-    return RunIn(folder.Path(), PROGRAM_FILE, std::move(arguments), folder / "errors.txt");
+  Outcome Run(std::vector<std::string> arguments, Drawing drawing = Drawing::No) {
+    return RunIn(folder.Path(), PROGRAM_FILE, std::move(arguments), folder / "errors.txt", drawing);
   }
   Outcome Play() {
     return Run({"--headless", "--frames", "300", "--package", package, "--data-dir", data});
@@ -404,7 +417,8 @@ TEST_F(ProgramStart, ABundleDamagedPastTheStartCheckEndsTheRunInFailure) {
   };
   ForEachDamage("Bundles/Android", cases, [&](const std::string& fault) {
     const Outcome outcome = Run({"--headless", "--frames", "300", "--package", package,
-                                 "--data-dir", data, "--screenshot", folder / "shot.png"});
+                                 "--data-dir", data, "--screenshot", folder / "shot.png"},
+                                Drawing::Yes);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.errors, "sweetspot: " + fault + "\n");
   });
@@ -522,7 +536,8 @@ TEST_F(ProgramStart, HelpAloneEndsWell) {
 TEST_F(ProgramStart, AScreenshotInAFolderThatIsThereIsWritten) {
   const fs::path shot = folder / "shot.png";
   const Outcome outcome = Run({"--headless", "--frames", "3", "--package", package, "--data-dir",
-                               data, "--screenshot", shot.string()});
+                               data, "--screenshot", shot.string()},
+                              Drawing::Yes);
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.errors, "");
   EXPECT_GT(fs::file_size(shot), 0);
@@ -631,7 +646,7 @@ TEST(Playtester, TwoDashesEndItsOptions) {
   const Outcome outcome =
       RunIn(folder.Path(), PLAYTEST_FILE,
             {"--package", PackageFolder().string(), "shots", "--first-level", "--", "--package"},
-            folder / "errors.txt");
+            folder / "errors.txt", Drawing::Yes);
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.errors, "");
   EXPECT_TRUE(fs::exists(folder / "--package/01_loading.png"));

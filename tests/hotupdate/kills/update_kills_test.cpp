@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,6 @@ namespace sweetspot {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
 constexpr int kFiles = 2000;
 constexpr int kKills = 25;
 
@@ -62,7 +61,10 @@ class UpdateKills : public testing::Test {
       const std::string md5 = Md5::Of(AsBytes(content));
       names.insert("/" + file + "_" + md5);
       index += fmt::format(R"(<Res file="{}" size="{}" md5="{}"/>)", file, content.size(), md5);
-      server.Serve("/" + file + "_" + md5, {content});
+      server.Route("/" + file + "_" + md5, [this, content](const WebServer::Request&) {
+        ++asked;
+        return WebServer::Reply{content};
+      });
     }
     server.Serve("/version.xml", {Prefixed(R"(<Upgrade app_version="1.0" res_version="2"/>)")});
     server.Serve("/res_index.xml", {"<Root><Resources>" + index + "</Resources></Root>"});
@@ -101,21 +103,23 @@ class UpdateKills : public testing::Test {
   const TempFolder folder;
   const fs::path package = folder / "package";
   std::set<std::string> names;
+  // Requests for the files, HEAD and GET, on the server's threads.
+  std::atomic<int> asked = 0;
   WebServer server;
 };
 
+// A file costs two requests, HEAD and GET. Each run is killed as soon as the server has had a
+// number of them drawn from 0 to 180, wherever the updater then is: starting, checking, in a
+// transfer, in a rename, writing its journal or its index. So the update goes on by a few dozen
+// files a run, and the kills fall on all its parts but the last, however fast the machine.
 TEST_F(UpdateKills, UpdateKilledAtRandomMomentsEndsAsOneThatRanWholeAndFetchesNoFileTwice) {
   const fs::path whole = folder / "whole";
-  const Clock::time_point start = Clock::now();
   ASSERT_EQ(Await(StartUpdater(whole)), 0);
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
   ASSERT_EQ(Finished(whole).size(), names.size());
 
-  // Each kill comes within the first twelfth of what a whole update takes, so that the update
-  // goes on by parts over the runs and the moments fall on all of its parts but the very last.
   const fs::path killed = folder / "killed";
   std::mt19937 chance(20261230);
-  std::uniform_int_distribution<std::int64_t> moment(0, took.count() / 12);
+  std::uniform_int_distribution<int> requests(0, 180);
   // Of each run: the requests before it, and the files in place after it.
   struct Run {
     std::size_t requestsBefore;
@@ -124,24 +128,27 @@ TEST_F(UpdateKills, UpdateKilledAtRandomMomentsEndsAsOneThatRanWholeAndFetchesNo
   std::vector<Run> runs;
   for (int i = 0; i < kKills; ++i) {
     const std::size_t requestsBefore = server.Requests().size();
+    const int until = asked + requests(chance);
     const pid_t updater = StartUpdater(killed);
-    std::this_thread::sleep_for(std::chrono::milliseconds(moment(chance)));
+    while (asked < until && waitpid(updater, nullptr, WNOHANG) == 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
     kill(updater, SIGKILL);
     Await(updater);
     runs.push_back({requestsBefore, Finished(killed)});
   }
-  ASSERT_LT(runs.back().finished.size(), names.size()) << "the kills came too late";
+  ASSERT_LT(runs.back().finished.size(), names.size()) << "the update ended before its kills";
   const std::size_t requestsBefore = server.Requests().size();
   ASSERT_EQ(Await(StartUpdater(killed)), 0);
   runs.push_back({requestsBefore, Finished(killed)});
 
   EXPECT_EQ(Contents(killed), Contents(whole));
-  const std::vector<WebServer::Request> requests = server.Requests();
+  const std::vector<WebServer::Request> all = server.Requests();
   for (std::size_t run = 1; run < runs.size(); ++run) {
-    const std::size_t end = run + 1 < runs.size() ? runs[run + 1].requestsBefore : requests.size();
+    const std::size_t end = run + 1 < runs.size() ? runs[run + 1].requestsBefore : all.size();
     for (std::size_t at = runs[run].requestsBefore; at < end; ++at) {
-      EXPECT_FALSE(runs[run - 1].finished.contains(requests[at].target))
-          << requests[at].method << " " << requests[at].target << " in run " << run;
+      EXPECT_FALSE(runs[run - 1].finished.contains(all[at].target))
+          << all[at].method << " " << all[at].target << " in run " << run;
     }
   }
 }
