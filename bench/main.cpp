@@ -299,15 +299,16 @@ int main(int argc, char** argv) {
   const UpdateServer checkServer({.files = 15000});
   fmt::print("A hot update of {0} files and a check of {1}\n", updateServer.Set().files,
              checkServer.Set().files);
+  // Before the benchmarks, whose threads and memory a child process would inherit.
+  const std::vector<PeakMemory> peaks = MeasurePeaks();
+  fmt::print("On software GL's own count of threads:\n");
+  const std::optional<FrameMedians> ownThreads = FramesOnOwnThreads();
+  // After the peaks, whose processes would inherit what the update leaves on the heap.
   const UpdateCost update = MeasureUpdate(updateServer);
   fmt::print("The update took {0:.1f} s, its longest step {1:.1f} ms\n", update.seconds,
              update.longestStepSeconds * 1e3);
   const CheckCost check = MeasureCheck(checkServer);
   fmt::print("The check's longest step took {0:.1f} ms\n", check.longestStepSeconds * 1e3);
-  // Before the benchmarks, whose threads and memory a child process would inherit.
-  const std::vector<PeakMemory> peaks = MeasurePeaks();
-  fmt::print("On software GL's own count of threads:\n");
-  const std::optional<FrameMedians> ownThreads = FramesOnOwnThreads();
   fmt::print("On {0} threads:\n", kShaderThreads);
   setenv(kShaderThreadsVariable, std::to_string(kShaderThreads).c_str(), true);
   RunCollector runs;
