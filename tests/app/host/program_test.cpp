@@ -21,6 +21,7 @@
 #include "platform/scene/assets/asset_codec.h"
 #include "platform/scene/assets/bundle_writer.h"
 #include "platform/scene/assets/zip_archive.h"
+#include "support/environment.h"
 #include "support/paths.h"
 #include "support/throws.h"
 
@@ -233,7 +234,7 @@ TEST_F(ProgramStart, AnEmptyNameIsABadOptionAndNoOptionIsAName) {
 }
 
 TEST_F(ProgramStart, WithoutADisplayItPointsToTheHeadlessRun) {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  const Subscription hidden = HideDisplay();
   const Outcome outcome = Run({"--frames", "3", "--package", package, "--data-dir", data});
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.errors, StartsWith("sweetspot: No display to open a window on"));
@@ -242,7 +243,7 @@ TEST_F(ProgramStart, WithoutADisplayItPointsToTheHeadlessRun) {
 
 TEST_F(ProgramStart, AWindowStopsOnTheFaultToo) {
   // Without a display the box cannot be shown; the fault still stops the start.
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  const Subscription hidden = HideDisplay();
   fs::remove(bundles / "shared/halo.png.bytes");
   const Outcome outcome = Run({"--frames", "3", "--package", package, "--data-dir", data});
   EXPECT_EQ(outcome.status, 1);
@@ -255,7 +256,7 @@ TEST_F(ProgramStart, AWindowStopsOnTheFaultToo) {
 TEST(Playtester, ReportsIntoAPipeALineAtATime) {
   const TempFolder folder;
   // Its own temporary folder outlives a killed run.
-  setenv("TMPDIR", folder.Path().c_str(), true);
+  const Subscription temporary = ChangeEnvironment({{"TMPDIR", folder.Path().string()}});
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   posix_spawn_file_actions_t actions;
