@@ -17,6 +17,7 @@
 
 #include "canvas.h"
 #include "full_house.h"
+#include "hot_update.h"
 #include "measured_table.h"
 #include "paused_game.h"
 #include "platform/device/folders.h"
@@ -259,6 +260,37 @@ void AddFrameworkRows(const RunCollector& runs, std::vector<MeasuredRow>& rows) 
   }
 }
 
+void AddHotUpdateRows(const UpdateCost& update, const CheckCost& check,
+                      std::vector<MeasuredRow>& rows) {
+  // Each file's attempt waits for the next step twice at the least, so at 60 steps a second the
+  // steps bound an update whatever its files cost.
+  constexpr int kStepsPerFile = 2;
+  constexpr double kStepsPerSecond = 60;
+  const double times = update.seconds / update.plainSeconds;
+  const double written = static_cast<double>(update.bytesWritten) /
+                         static_cast<double>(update.payloadBytes + update.finalIndexBytes);
+  const auto megabytes = [](std::int64_t bytes) { return static_cast<double>(bytes) / 1e6; };
+  const double minutesAtSixty = update.files * kStepsPerFile / kStepsPerSecond / 60;
+  rows.push_back(
+      {.what = fmt::format("a hot update of {0} small files", update.files),
+       .measured = fmt::format(
+           "{0:.1f} s, {1:.1f} fetched one by one; {2:.1f} MB written for {3:.1f} MB of files and "
+           "a final index of {4:.1f}; at 60 steps a second at least {5:.1f} minutes",
+           update.seconds, update.plainSeconds, megabytes(update.bytesWritten),
+           megabytes(update.payloadBytes), megabytes(update.finalIndexBytes), minutesAtSixty),
+       .ratio = fmt::format("time {0:.1f} and bytes {1:.1f} times theirs", times, written),
+       .target = "at most 3 times each",
+       .met = times <= 3 && written <= 3});
+  rows.push_back({.what = "its longest step",
+                  .measured = fmt::format("{0:.1f} ms", update.longestStepSeconds * 1e3),
+                  .target = "at most 16 ms",
+                  .met = update.longestStepSeconds <= 0.016});
+  rows.push_back({.what = fmt::format("the longest step of a check of {0} entries", check.entries),
+                  .measured = fmt::format("{0:.1f} ms", check.longestStepSeconds * 1e3),
+                  .target = "at most 16 ms",
+                  .met = check.longestStepSeconds <= 0.016});
+}
+
 }  // namespace
 }  // namespace sweetspot
 
@@ -268,6 +300,19 @@ int main(int argc, char** argv) {
   // A file or a pipe gets each line as it is written.
   if (isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, nullptr, _IOLBF, 0);
   benchmark::Initialize(&argc, argv);
+  // The servers fork, so they start before any thread.
+  // Names as long as those of the package's bundles; those of the check are as short as they
+  // come, so that an index of 15,000 entries stays within the server's bound.
+  const UpdateServer updateServer(
+      {.files = 8000, .prefix = "Bundles/Android/stadium/props/prop_", .suffix = ".bytes"});
+  const UpdateServer checkServer({.files = 15000});
+  fmt::print("A hot update of {0} files and a check of {1}\n", updateServer.Set().files,
+             checkServer.Set().files);
+  const UpdateCost update = MeasureUpdate(updateServer);
+  fmt::print("The update took {0:.1f} s, its longest step {1:.1f} ms\n", update.seconds,
+             update.longestStepSeconds * 1e3);
+  const CheckCost check = MeasureCheck(checkServer);
+  fmt::print("The check's longest step took {0:.1f} ms\n", check.longestStepSeconds * 1e3);
   // Before the benchmarks, whose threads and memory a child process would inherit.
   const std::vector<PeakMemory> peaks = MeasurePeaks();
   fmt::print("On software GL's own count of threads:\n");
@@ -290,5 +335,6 @@ int main(int argc, char** argv) {
   AddMemoryRow(peaks, rows);
   AddPausedRow(paused, rows);
   AddFrameworkRows(runs, rows);
+  AddHotUpdateRows(update, check, rows);
   PrintMeasured(rows);
 }

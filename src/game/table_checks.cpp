@@ -9,6 +9,8 @@
 #include "game/battle/battle_types.h"
 #include "game/battle/type_effect_car.h"
 #include "game/game_params.h"
+#include "game/player/vo_player.h"
+#include "platform/core/math.h"
 #include "platform/core/runtime.h"
 #include "settings/settings_manager.h"
 #include "settings/tables.h"
@@ -20,8 +22,9 @@ constexpr int kLongestFlightInSteps = 2 * 10 * 60;
 constexpr int kWheelSlots = 12;
 constexpr int kFirstRoutePage = 3;
 constexpr int kLastRoutePage = 11;
-// The most gold or energy that one cell may give or ask of the player. The game's own amounts are a
-// few thousand; a few sums of this many stay far from the end of the counts' range.
+// The most gold or energy that one cell may give or ask of the player, and the most gold that a new
+// player may start with. The game's own amounts are a few thousand; a few sums of this many stay
+// far from the end of the counts' range.
 constexpr int kLargestAmount = 100'000'000;
 // A route shorter than the step of a ball at the slowest speed is over before the ball is seen to
 // move, and a ball that cannot reach the hit area can never be hit.
@@ -31,12 +34,12 @@ std::string PathOf(const TableSource& source, std::string_view name) {
   return fmt::format("{0}/{1}", source.tableFolder, name);
 }
 
-// The reader's faults begin with the file's own name, "ball.k, line 3, …", which the fault's path
-// already gives.
-std::string WithoutName(std::string_view problem, std::string_view name) {
-  const std::string prefix = fmt::format("{0}, ", name);
-  if (problem.starts_with(prefix)) problem.remove_prefix(prefix.size());
-  return std::string(problem);
+// The reader names the file by its own name, "ball.k"; the fault names it by `path`.
+TableFault AtPath(const std::string& path, const TableFileFault& fault) {
+  const std::string place = fault.Column() == 0
+                                ? fmt::format("{0}", fault.Line())
+                                : fmt::format("{0}:{1}", fault.Line(), fault.Column());
+  return TableFault(path, place, fault.Problem());
 }
 
 // The cells of one row, each named by a reference to the row's member.
@@ -153,12 +156,18 @@ class Checks {
       row.NamesRows<BatSetting>(row->PLAYER_INIT_BAT);
       row.NamesRows<BallSetting>(row->PLAYER_INIT_BALL);
       row.Amount(row->PLAYER_INIT_GOLD);
-      row.Amount(row->PLAYER_INIT_CHIP);
+      // Energy above the record's cap is cut down at once, so a start above it can only be a slip.
+      row.Within(row->PLAYER_INIT_CHIP, 0, VOPlayer::kMaxEnergy);
     });
     Each<GlobalRemoteSetting>([](const Cells<GlobalRemoteSetting>& row) {
       row.NamesRows<CarSetting>(row->SMASH_CAR_GAP, true);
       row.Positive(row->PLAYER_HEALTH);
       row.Amount(row->EXTRA_GOLD);
+      const int startGold = SaturatedSum(GlobalPlayerSetting::PLAYER_INIT_GOLD_(), row->EXTRA_GOLD);
+      row.Require(
+          startGold <= kLargestAmount, row->EXTRA_GOLD,
+          fmt::format("and the PLAYER_INIT_GOLD of {0} give a new player {1} gold, above {2}",
+                      GlobalPlayerSetting::kFile, startGold, kLargestAmount));
       row.Require(row->ANIM_MISS_SPEED > 0, row->ANIM_MISS_SPEED, "must be above 0");
       row.Require(row->BATTLE_CIRCLE_R2.size() >= row->BATTLE_CIRCLE_R1.size(),
                   row->BATTLE_CIRCLE_R2, "needs an entry for each of BATTLE_CIRCLE_R1");
@@ -237,8 +246,10 @@ void Load(SettingsTable& table, const TableSource& source) {
   const TableFile file = ReadTableFile(path, table.FileName(), source.read(table.FileName()));
   try {
     table.LoadFromFile(file);
+  } catch (const TableFileFault& fault) {
+    throw AtPath(path, fault);
   } catch (const std::exception& error) {
-    throw TableFault(path, "", WithoutName(error.what(), table.FileName()));
+    throw TableFault(path, "", error.what());
   }
   if (table.Count() == 0) throw TableFault(path, "", "the table has no rows");
   if (file.columnNames != table.ColumnNames()) {
@@ -258,8 +269,8 @@ TableFile ReadTableFile(const std::string& path, std::string_view name, std::str
   TableFile file;
   try {
     file = TableFile::Parse(text, std::string(name));
-  } catch (const std::runtime_error& error) {
-    throw TableFault(path, "", WithoutName(error.what(), name));
+  } catch (const TableFileFault& fault) {
+    throw AtPath(path, fault);
   }
   const std::size_t width = file.columnNames.size();
   for (const TableRow& row : file.rows) {

@@ -104,6 +104,12 @@ pugi::xml_document LoadXmlDocFromFile(const std::string& path, const XmlBounds& 
       bounds);
 }
 
+void CheckXmlBounds(std::string_view text, std::string_view path, const XmlBounds& bounds) {
+  if (std::ssize(text) > bounds.bytes)
+    throw std::length_error(fmt::format("{} would be larger than {} bytes", path, bounds.bytes));
+  CheckCounts(text, path, bounds);
+}
+
 void SaveXmlDoc(const pugi::xml_document& document, const std::string& path) {
   std::ostringstream text;
   document.save(text, "  ", pugi::format_default | pugi::format_no_declaration);

@@ -52,6 +52,8 @@ struct XmlBounds {
 };
 // A file past its bounds throws before it is parsed.
 pugi::xml_document LoadXmlDocFromFile(const std::string& path, const XmlBounds& bounds = {});
+// Throws when the text, to be written at `path`, would be refused on reading.
+void CheckXmlBounds(std::string_view text, std::string_view path, const XmlBounds& bounds);
 // These replace their target atomically.
 void SaveXmlDoc(const pugi::xml_document& document, const std::string& path);
 void CopyFileFromStreamingAssetsToPersistent(std::string_view streamingPath,

@@ -29,7 +29,8 @@ std::string LocalIndexPath() { return VersionDef::UpgradeFolder() + VersionDef::
 Index LocalIndex() {
   if (!Files::Exists(LocalIndexPath())) return std::nullopt;
   return TryToLoad([] {
-    return ResourceIndex(LocalIndexPath(), Runtime::Get<DownloadLimits>().LocalIndexBounds());
+    return ResourceIndex::OpenLocal(LocalIndexPath(),
+                                    Runtime::Get<DownloadLimits>().LocalIndexBounds());
   });
 }
 

@@ -14,13 +14,11 @@ namespace {
 
 void ReadCell(const TableFile& file, const TableRow& row, std::size_t index,
               const SettingColumn& column) {
-  if (index >= row.cells.size()) {
-    throw std::out_of_range(file.Place(row, index) + ": the cell is missing");
-  }
+  if (index >= row.cells.size()) throw file.CellFault(row, index, "is missing");
   try {
     column.Read(row.cells[index]);
   } catch (const std::invalid_argument& fault) {
-    throw std::invalid_argument(file.Place(row, index) + ": " + fault.what());
+    throw file.CellFault(row, index, fault.what());
   }
 }
 

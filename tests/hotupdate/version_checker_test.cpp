@@ -179,6 +179,21 @@ TEST_F(HotUpdate, NextRunResumesTheInterruptedFileFirst) {
   EXPECT_THAT(Stored("Upgrade/cri.xml"), Not(HasSubstr("Downloading")));
 }
 
+// The file goes into place before its entry is written: a run that ended in between left it whole.
+TEST_F(HotUpdate, FileInPlaceBeforeItsEntryIsKeptWithoutAskingForItAgain) {
+  InterruptBall();
+  std::filesystem::remove(dataFolder / "Upgrade/download.tmp");
+  std::ofstream(dataFolder / ball.Name()) << ball.content;
+  const std::size_t before = server.Requests().size();
+  EXPECT_EQ(Check(), Status::OK);
+  EXPECT_THAT(Stored("Upgrade/cri.xml"), HasSubstr(ball.Md5()));
+  EXPECT_THAT(Stored("Upgrade/cri.xml"), Not(HasSubstr("Downloading")));
+  const auto requests = server.Requests();
+  for (std::size_t at = before; at < requests.size(); ++at) {
+    EXPECT_THAT(requests[at].target, Not(HasSubstr(ball.file)));
+  }
+}
+
 TEST_F(HotUpdate, HalfOfAFileThatIsNoLongerWantedIsThrownAway) {
   InterruptBall();
   const Resource newer{ball.file, "cork"};
@@ -313,6 +328,81 @@ TEST_F(HotUpdate, UpdateFromAnIndexNearItsCapLeavesALocalIndexThatWeRead) {
   EXPECT_TRUE(HasResVersion("7"));
 }
 
+// A '"' in a name that the server puts between apostrophes takes six times its room in our form
+// ("&quot;"), so three server indexes within the server's bound would together pass the local one:
+// the third update drops what the server no longer lists, with its files.
+TEST_F(HotUpdate, UpdatesOfQuotedNamesNeverLeaveALocalIndexThatStopsTheNext) {
+  constexpr int kPerUpdate = 385;
+  // Folders, since a name of a folder or file has at most 255 bytes; few, since a server takes
+  // addresses of some 8 KiB.
+  std::string quoted;
+  for (int i = 0; i < 13; ++i) quoted += std::string(200, '"') + "/";
+  const DownloadLimits& limits = Runtime::Get<DownloadLimits>();
+  const std::filesystem::path local = dataFolder / "Upgrade/cri.xml";
+  std::vector<Resource> first;
+  for (int update = 1; update <= 3; ++update) {
+    SCOPED_TRACE(update);
+    std::string entries;
+    for (int i = 0; i < kPerUpdate; ++i) {
+      const Resource prop{fmt::format("{}{}_{}", quoted, update, i), std::to_string(i)};
+      entries += fmt::format("<Res file='{}' size='{}' md5='{}'/>", prop.file, prop.content.size(),
+                             prop.Md5());
+      server.Serve("/" + prop.Name(), {prop.content});
+      if (update == 1) first.push_back(prop);
+    }
+    ASSERT_LT(std::ssize(Index(entries)), limits.indexBytes);
+    server.Serve("/res_index.xml", {Index(entries)});
+    PublishVersion(VersionFile("1.0", std::to_string(5 + update)));
+    ASSERT_EQ(Check(), Status::NeedResources);
+    ASSERT_EQ(Update(), Status::OK);
+    EXPECT_LE(static_cast<std::int64_t>(std::filesystem::file_size(local)), limits.localIndexBytes);
+  }
+  EXPECT_FALSE(Files::Exists(dataFolder / first.front().Name()));
+  EXPECT_FALSE(Files::Exists(dataFolder / first.back().Name()));
+
+  Restart(server.Url());
+  server.Serve("/res_index.xml", {Index(bat.Entry() + kept.Entry() + ball.Entry())});
+  PublishVersion(VersionFile("1.0", "9"));
+  EXPECT_EQ(Check(), Status::NeedResources);
+  EXPECT_THAT(Wanted(), ElementsAre(bat.file, ball.file));
+  EXPECT_EQ(Update(), Status::OK);
+  EXPECT_EQ(VersionRuntime::Inst().DictMD5().at(ball.file), ball.Md5());
+}
+
+// As an unreadable save is kept aside, so is the index, and the check starts from the built-in one.
+TEST_F(HotUpdate, UnreadableLocalIndexIsSetAsideAndTheNextUpdateHealsIt) {
+  ASSERT_EQ(Check(), Status::NeedResources);
+  ASSERT_EQ(Update(), Status::OK);
+  const std::filesystem::path local = dataFolder / "Upgrade/cri.xml";
+  const std::string healthy = Stored("Upgrade/cri.xml");
+  const std::int64_t bound = Runtime::Get<DownloadLimits>().localIndexBytes;
+  const struct {
+    const char* what;
+    std::string index;
+    const char* error;
+    const char* keptAs;
+  } cases[] = {
+      {"cut", healthy.substr(0, healthy.size() / 2), "cri.xml, at byte", "cri.xml.bad"},
+      {"past its bound",
+       healthy.substr(0, healthy.size() - 8) + std::string(bound, ' ') + "</Root>", "larger than",
+       "cri.xml.bad.2"},
+  };
+  for (int version = 7; const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Restart(server.Url());
+    std::ofstream(local, std::ios::trunc) << test.index;
+    PublishVersion(VersionFile("1.0", std::to_string(version++)));
+    EXPECT_EQ(Check(), Status::NeedResources);
+    EXPECT_EQ(errors.Take("Cannot read the local resource index"), 1);
+    EXPECT_EQ(errors.Take(test.error), 1);  // the name map's, which reads the built-in one
+    EXPECT_EQ(Stored("Upgrade/" + std::string(test.keptAs)), test.index);
+    EXPECT_THAT(Wanted(), ElementsAre(bat.file, ball.file));
+    EXPECT_EQ(Update(), Status::OK);
+    EXPECT_EQ(Stored("Upgrade/cri.xml"), healthy);
+    EXPECT_EQ(VersionRuntime::Inst().DictMD5().at(ball.file), ball.Md5());
+  }
+}
+
 TEST_F(HotUpdate, ServerIndexThatAnEarlierCheckLeftGoesWhenTheNextStopsEarly) {
   // A server that answers 404 for the version file, and none at all.
   for (const std::string& root : {server.Url("/gone"), std::string()}) {
@@ -331,24 +421,42 @@ TEST_F(HotUpdate, EndlessOrTricklingServerIsAnErrorWithinItsBounds) {
   const std::string index = Index(bat.Entry() + kept.Entry() + ball.Entry());
   const HostileServer::Body endless{.content = index, .endless = true};
   const HostileServer::Body trickle{.content = index, .pause = 20ms, .pieceSize = 1};
+  // A case of the index has time enough for the honest version file on a busy machine, and far
+  // too little for the index, which trickles for some seconds.
   const struct {
     const char* what;
     HostileServer::Body version;
     HostileServer::Body index;
+    std::chrono::milliseconds deadline;
+    bool asksForTheIndex;
   } cases[] = {
-      {"endless version", endless, {index}},
-      {"trickled version", {.content = version, .pause = 20ms, .pieceSize = 1}, {index}},
-      {"endless index", {version}, endless},
-      {"trickled index", {version}, trickle},
+      {"endless version", endless, {index}, 100ms, false},
+      {"trickled version",
+       {.content = version, .pause = 20ms, .pieceSize = 1},
+       {index},
+       100ms,
+       false},
+      {"endless index", {version}, endless, 1s, true},
+      {"trickled index", {version}, trickle, 1s, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Restart(hostile.Url());
     DownloadLimits& limits = Runtime::Get<DownloadLimits>();
-    limits = {.versionFileBytes = 4096, .indexBytes = 8192, .deadline = 100ms, .retryPauses = {}};
+    limits = {
+        .versionFileBytes = 4096, .indexBytes = 8192, .deadline = c.deadline, .retryPauses = {}};
     hostile.Serve("/version.xml", c.version);
     hostile.Serve("/res_index.xml", c.index);
+    const std::size_t before = hostile.Requests().size();
     EXPECT_EQ(Check(), Status::Error);
+    const auto requests = hostile.Requests();
+    const bool askedForTheIndex =
+        std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end(),
+                    [](const auto& request) { return request.path == "/res_index.xml"; });
+    EXPECT_EQ(askedForTheIndex, c.asksForTheIndex);
+    if (c.asksForTheIndex) {
+      EXPECT_EQ(Stored("Upgrade/version.xml"), version.substr(4));
+    }
     std::uintmax_t stored = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
       if (file.is_regular_file()) stored += file.file_size();
@@ -410,7 +518,10 @@ TEST_F(HotUpdate, MissingBuiltInFilesAreAnErrorBeforeAnyRequest) {
 
 TEST_F(HotUpdate, ChecksTakeTurnsEvenWhenOneIsStopped) {
   const auto other = std::make_shared<VOUpgrade>();
-  Start(VersionChecker::Inst().CheckUpgrade(other)).Stop();
+  // Stopped once it has asked the server, so that what it asked goes on.
+  const RoutineHandle stopped = Start(VersionChecker::Inst().CheckUpgrade(other));
+  StepUntil([&] { return !server.Requests().empty(); });
+  stopped.Stop();
   Start(VersionChecker::Inst().CheckUpgrade(other));
   EXPECT_EQ(Check(), Status::NeedResources);
   EXPECT_EQ(other->status, Status::NeedResources);

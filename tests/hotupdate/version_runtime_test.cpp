@@ -63,6 +63,15 @@ TEST_F(NameMap, LocalIndexComesFirstUnlessItIsUnreadable) {
   EXPECT_THAT(map.DictMD5(), ElementsAre(Pair("a", "packed")));
 }
 
+// An edit that a run which ended while writing it cut short is passed over.
+TEST_F(NameMap, LocalIndexIsReadWithItsJournalUpToItsLastWholeEdit) {
+  WriteIndex(local, R"(<Res file="a" md5="1"/><Res file="b" md5="1"/>)");
+  Write(local.string() + ".journal",
+        "put\ta\t1\t2\nmark\tc\t1\t3\nput\tc\t1\t3\nunmark\nput\tb\t1");
+  EXPECT_THAT(VersionRuntime::Inst().DictMD5(),
+              ElementsAre(Pair("a", "2"), Pair("b", "1"), Pair("c", "3")));
+}
+
 TEST(Md5FileName, EndsInAnUnderscoreAndThirtyTwoCharacters) {
   const std::string suffix(32, 'z');
   EXPECT_EQ(VersionDef::GetMD5SuffixFromFileName("a_b_" + suffix), suffix);

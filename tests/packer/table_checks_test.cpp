@@ -36,7 +36,12 @@ TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
       {"scene.k", 4, 3, "2,999",
        "scene.k:4:3: curve_fire names 999, which is no row of curves_fire.k"},
       {"scene.k", 3, 4, "101", "scene.k:3:4: balls needs a normal ball"},
-      {"scene.k", 3, 5, "many", "line 3, column 5"},
+      // A cell that is no int names its place as every other fault does.
+      {"scene.k", 3, 5, "many", "scene.k:3:5: target \"many\" is not an integer"},
+      {"ball.k", 11, 4, "99999999999", "ball.k:11:4: param \"99999999999\" is not an integer"},
+      {"ball.k", 11, 4, "12abc", "ball.k:11:4: param \"12abc\" is not an integer"},
+      {"ball.k", 11, 4, "2147483648", "ball.k:11:4: param \"2147483648\" is not an integer"},
+      {"scene.k", 3, 3, "2,x", "scene.k:3:3: curve_fire \"x\" is not an integer"},
       {"scene.k", 1, 5, "goal", "scene.k:1: these are not the columns"},
       {"car.k", 3, 2, "Car/tank", "car.k:3:2: ab names no model"},
       {"car.k", 4, 4, "0", "car.k:4:4: hp must be above 0"},
@@ -53,7 +58,18 @@ TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
       {"role_avatar.k", 4, 4, "-300", "role_avatar.k:4:4: price must be from 0"},
       {"bat_avatar.k", 4, 4, "2147483647", "bat_avatar.k:4:4: price must be from 0"},
       {"global_player.k", 3, 2, "2000000000", "PLAYER_INIT_GOLD must be from 0"},
-      {"global_player.k", 3, 3, "-1", "PLAYER_INIT_CHIP must be from 0"},
+      // A new player's energy stays within its cap, and their gold within an amount.
+      {"global_player.k", 3, 3, "-1",
+       "global_player.k:3:3: PLAYER_INIT_CHIP must be from 0 to 300"},
+      {"global_player.k", 3, 3, "301",
+       "global_player.k:3:3: PLAYER_INIT_CHIP must be from 0 to 300"},
+      {"global_player.k", 3, 3, "100000000", "PLAYER_INIT_CHIP must be from 0 to 300"},
+      {"global_player.k", 3, 3, "300", nullptr},
+      {"global_player.k", 3, 2, "100000000", nullptr},
+      {"global_remote.k", 3, 4, "99999900", nullptr},
+      {"global_remote.k", 3, 4, "99999901",
+       "global_remote.k:3:4: EXTRA_GOLD and the PLAYER_INIT_GOLD of global_player.k give a new "
+       "player 100000001 gold, above 100000000"},
       {"global_remote.k", 3, 4, "2000000000", "global_remote.k:3:4: EXTRA_GOLD must be from 0"},
       // A ball on a route without length stands where it is fired and is never hit.
       {"curves_fire.k", 3, 5, StraightRoute(0),

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "framework/log.h"
+#include "platform/core/engine_log.h"
 #include "platform/core/text.h"
 #include "platform/io/files.h"
 #include "platform/scene/assets/asset_codec.h"
@@ -74,6 +75,29 @@ TEST_F(Services, EventFileStaysBounded) {
   for (const char* suffix : {"", ".1"}) {
     EXPECT_LE(std::filesystem::file_size(EventFile::Path() + suffix), EventFile::kMaxBytes);
   }
+}
+
+// A folder in the file's place refuses each event, as a read-only disk would.
+TEST_F(Services, EventsThatCannotBeWrittenAreLostWithOneWarningUntilTheFileTakesThemAgain) {
+  std::vector<std::string> warnings;
+  const Subscription listening = EngineLog::Listen([&](LogChannel channel, std::string_view text) {
+    if (channel == LogChannel::Warning && text.starts_with("Events")) warnings.emplace_back(text);
+  });
+  NewEvents();
+  const auto refuseEvents = [] {
+    std::filesystem::create_directory(EventFile::Path());
+    for (int i = 0; i < 3; ++i) MsgCenter::N(DOT_LOTTERY_RESULT);
+    std::filesystem::remove(EventFile::Path());
+  };
+  refuseEvents();
+  EXPECT_THAT(warnings, ElementsAre("Events are lost while their file cannot be written: Cannot "
+                                    "open " +
+                                    EventFile::Path() + ": Is a directory"));
+  MsgCenter::N(DOT_LOTTERY_RESULT);
+  EXPECT_THAT(NewEvents(), ElementsAre("analytics lottary_result", "attribution lottary_result"));
+  refuseEvents();
+  EXPECT_EQ(warnings.size(), 2);
+  EXPECT_EQ(game.Phone().ExitCode(), 0);  // the events are not the game's
 }
 
 TEST_F(Services, EveryVideoRequestGetsOneAnswerFiveStepsAfterItsOutcome) {

@@ -34,10 +34,9 @@ TEST_F(Tables, LoadOnTheFirstQueryAndReloadInPlace) {
 
 TEST_F(Tables, AFaultNamesItsPlaceAndLeavesTheTableUnusable) {
   WriteBats("1\tAsh\tten\n");
-  EXPECT_THAT(BatSettings::GetIds, ThrowsWith("bat.k, line 3, column 3 (dmg): \"ten\""));
+  EXPECT_THAT(BatSettings::GetIds, ThrowsWith("bat.k:3:3: dmg \"ten\" is not an integer"));
   WriteBats("1\tAsh\t10\n2\tElm\n");
-  EXPECT_THAT(BatSettings::GetIds,
-              ThrowsWith("bat.k, line 4, column 3 (dmg): the cell is missing"));
+  EXPECT_THAT(BatSettings::GetIds, ThrowsWith("bat.k:4:3: dmg is missing"));
   EXPECT_THAT(BatSettings::GetIds,
               ThrowsWith("DuplicateKey, Class: BatSettings, File: bat.k, Key: 1"));
 }

@@ -12,14 +12,18 @@ while [ $# -gt 0 ]; do
   case $option in
     --size=* | --seed=* | --package=*) passed+=("$option") ;;
     --size | --seed | --package)
-      [ $# -gt 0 ] && [[ $1 != --* ]] || { echo "$option needs a value" >&2; exit 2; }
-      passed+=("$option" "$1")
-      shift
+      # The playtester judges the value as the game would, and names one that is missing.
+      if [ $# -gt 0 ] && [[ $1 != --* ]]; then
+        passed+=("$option" "$1")
+        shift
+      else
+        passed+=("$option")
+      fi
       ;;
     --*=*) ignored+=("$option") ;;
     --*)
       # The game's other options take a value, --headless aside, which never comes here.
-      if [ $# -gt 0 ] && [[ $1 != --* ]]; then
+      if [ $# -gt 0 ] && [[ $1 != -* ]]; then
         ignored+=("$option $1")
         shift
       else
@@ -35,5 +39,7 @@ if [ ${#ignored[@]} -gt 0 ]; then
   printf -v list '%s, ' "${ignored[@]}"
   echo "Ignored off-screen: ${list%, }"
 fi
+# The pictures are named once they are all written; a run that fails has said why.
+pictures=$(build/release/bin/playtest shots --first-level build/first-level "${passed[@]}")
 echo "Its pictures:"
-exec build/release/bin/playtest "${passed[@]}" shots --first-level build/first-level
+echo "$pictures"

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/device/device.h"
 
@@ -33,10 +35,27 @@ struct Options {
   bool debugBuild = false;
 };
 
-// Reads a command line, the program's name included, into `parser`. Unlike CLI::App alone, it never
-// takes an option's value from a following argument that begins with "--", and it gives
-// "--name=" to the option as an empty value. Throws a CLI::ParseError for a bad option.
+// Reads a command line, the program's name included, into `parser`. Unlike CLI::App alone, it
+// takes an option's value from the next argument only when that does not begin with "-" (such a
+// value follows "=" instead), gives "--name=" to the option as an empty value, ends the options at
+// a lone "--", and names the first argument that nothing takes. Throws a CLI::ParseError for a bad
+// option, whose message begins with the argument at fault.
 void ParseCommandLine(CLI::App& parser, std::span<const char* const> arguments);
+
+// Adds to `parser` an option that takes a value, shown in the help as `value`. `read` takes the
+// value in, or throws std::invalid_argument with a reason, which the fault gives after the
+// option's name.
+void AddValueOption(CLI::App& parser, const char* name, const char* value, const char* about,
+                    std::function<void(const std::string& text)> read);
+
+// Adds to `parser` the game's option `name`, read into `options` as the game reads it; the help
+// tells `about` when it is given.
+void AddGameOption(CLI::App& parser, std::string_view name, Options& options,
+                   const char* about = nullptr);
+
+// A whole number from `least` to the greatest of its type, or std::invalid_argument.
+template <class Whole>
+Whole ReadWhole(const std::string& text, Whole least);
 
 // Reads a command line, the program's name included. Gives none after writing the help to `help`,
 // and throws a one-line reason for a bad option.

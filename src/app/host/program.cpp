@@ -1,6 +1,7 @@
 #include "app/host/program.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -84,6 +85,26 @@ void CheckBuiltInPackage(const Options& options) {
   CheckBundles(assets);
 }
 
+// The last frame is written after the whole run, so a file that could not be written is refused
+// before the run starts, and nothing is made to find that out.
+void RequireWritableFile(const std::string& option, const std::string& file) {
+  const auto refuse = [&](const std::string& where, const char* reason) {
+    throw std::runtime_error(fmt::format("{}: {}: {}", option, where, reason));
+  };
+  const fs::path path = fs::absolute(file);
+  const fs::path folder = path.parent_path();
+  std::error_code unknown;
+  if (fs::is_directory(path, unknown)) refuse(file, "it is a folder");
+  if (!fs::is_directory(folder, unknown)) {
+    refuse(folder.string(),
+           fs::exists(folder, unknown) ? "it is no folder" : "there is no such folder");
+  }
+  if (access(folder.c_str(), W_OK | X_OK) != 0) refuse(folder.string(), "it cannot be written in");
+  if (fs::exists(path, unknown) && access(path.c_str(), W_OK) != 0) {
+    refuse(file, "it cannot be written");
+  }
+}
+
 class ProcessHost : public Host {
  public:
   void Poll() override {
@@ -138,6 +159,7 @@ std::unique_ptr<ProcessHost> HostFor(Device& device) {
 }  // namespace
 
 int RunProgram(const Options& options) {
+  if (!options.screenshot.empty()) RequireWritableFile("--screenshot", options.screenshot);
   CheckBuiltInPackage(options);
   Session session(options);
   Device& device = Runtime::Get<Device>();

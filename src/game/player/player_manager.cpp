@@ -1,9 +1,13 @@
 #include "game/player/player_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "framework/bus/msg_center.h"
 #include "game/audio_helper.h"
+#include "game/global_helper.h"
 #include "game/player/proxy_player.h"
 
 namespace sweetspot {
@@ -21,7 +25,7 @@ void PlayerManager::OnCreate() {
 }
 
 void PlayerManager::SavePlayerData() {
-  ProxyPlayer::Inst().SaveLocalPlayer();
+  Save();
   needSaving_.Set(false);
 }
 
@@ -66,7 +70,22 @@ void PlayerManager::InitSideEffects(VOPlayer& player) {
 }
 
 void PlayerManager::SaveIfChanged() {
-  if (ProxyPlayer::Inst().DiffersFromLocalPlayer()) ProxyPlayer::Inst().SaveLocalPlayer();
+  if (ProxyPlayer::Inst().DiffersFromLocalPlayer()) Save();
+}
+
+void PlayerManager::Save() {
+  const std::error_code failure = ProxyPlayer::Inst().SaveLocalPlayer();
+  if (!failure) {
+    isPlayerTold_ = false;
+    return;
+  }
+  if (std::exchange(isPlayerTold_, true)) return;
+  // The record in memory is whole and a later save may come through, so the game goes on.
+  GlobalHelper::Alert(
+      "Not saved",
+      fmt::format("Your progress cannot be saved: {0}. Play on; the game keeps trying.",
+                  failure.message()),
+      [](TypeAlertBtn) {});
 }
 
 }  // namespace sweetspot

@@ -8,7 +8,8 @@ namespace sweetspot {
 struct VOPlayer;
 
 // Watches the player record. It saves two seconds after the changes have come to rest, and when the
-// game is paused or stopped. It also caps the energy, plays the sounds of gains and mutes the game.
+// game is paused or stopped; when saves begin to fail, an alert tells the player once. It also caps
+// the energy, plays the sounds of gains and mutes the game.
 class PlayerManager : public Singleton<PlayerManager> {
  public:
   void OnCreate();
@@ -22,8 +23,10 @@ class PlayerManager : public Singleton<PlayerManager> {
   void InitSaveWatch(const VOPlayer& player);
   void InitSideEffects(VOPlayer& player);
   void SaveIfChanged();
+  void Save();
 
   ObservableValue<bool> needSaving_;
+  bool isPlayerTold_ = false;
   Disposables watches_;
 };
 

@@ -1,14 +1,19 @@
 #include "game/player/proxy_player.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "framework/log.h"
 #include "game/player/save_format.h"
+#include "platform/core/engine_log.h"
+#include "platform/core/math.h"
 #include "platform/device/device.h"
 #include "platform/io/files.h"
 #include "settings/tables.h"
@@ -22,8 +27,7 @@ VOPlayer CreateNewVOPlayer() {
   LogW::Warning("Init VO Player ------------------------");
   const GlobalPlayerSetting& start = GlobalPlayerSetting::Only();
   VOPlayer player;
-  player.gold.Set(
-      Saturated(std::int64_t{start.PLAYER_INIT_GOLD} + GlobalRemoteSetting::EXTRA_GOLD_()));
+  player.gold.Set(SaturatedSum(start.PLAYER_INIT_GOLD, GlobalRemoteSetting::EXTRA_GOLD_()));
   player.level.Set(1);
   player.energy.Set(start.PLAYER_INIT_CHIP);
   player.sceneCfgId.Set(start.PLAYER_INIT_SCENE);
@@ -87,14 +91,8 @@ std::optional<VOPlayer> ReadPlayer(const std::string& path) {
   }
 }
 
-// To "<path>.bad" or, when that is taken, "<path>.bad.2" and so on.
 void MoveAside(const std::string& path) {
-  std::string target = path + ".bad";
-  for (int number = 2; std::filesystem::exists(target); ++number) {
-    target = path + ".bad." + std::to_string(number);
-  }
-  std::filesystem::rename(path, target);
-  LogW::Error("The unreadable save file is kept as {0}", target);
+  LogW::Error("The unreadable save file is kept as {0}", Files::MoveAside(path));
 }
 
 }  // namespace
@@ -117,16 +115,26 @@ bool ProxyPlayer::HasLocalPlayer() { return Files::Exists(SaveFilePath()); }
 
 std::string ProxyPlayer::SaveFilePath() { return SaveFolder() + "LocalPlayerSave.bin"; }
 
-void ProxyPlayer::SaveLocalPlayer() {
+std::error_code ProxyPlayer::SaveLocalPlayer() {
   try {
     Files::CreateFolders(SaveFolder());
     if (mustMoveFileAside_ && HasLocalPlayer()) MoveAside(SaveFilePath());
     mustMoveFileAside_ = false;
     Files::WriteAtomically(SaveFilePath(), SaveFormat::Encode(player_));
-    LogW::Info("Player Local Data Saved!");
   } catch (const std::system_error& error) {
-    LogW::Error("Cannot save the player: {0}", error.what());
+    // A disk that refuses one save mostly refuses those after it: one line, without the place in
+    // the code, tells of them all.
+    if (!std::exchange(isFailing_, true)) {
+      EngineLog::Error(
+          fmt::format("Cannot save the player: {0}; the game goes on and tries again at each save",
+                      error.what()));
+    }
+    Runtime::Get<Device>().SetFailure(EXIT_FAILURE);
+    return error.code();
   }
+  if (std::exchange(isFailing_, false)) EngineLog::Info("The player is saved again");
+  LogW::Info("Player Local Data Saved!");
+  return {};
 }
 
 bool ProxyPlayer::DiffersFromLocalPlayer() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "framework/singleton.h"
 #include "game/player/vo_player.h"
@@ -20,14 +21,17 @@ class ProxyPlayer : public SingletonProxy<ProxyPlayer> {
   static bool HasLocalPlayer();
   static std::string SaveFilePath();
 
-  // A failure is logged and leaves the file as it was.
-  void SaveLocalPlayer();
+  // Gives the reason when the record could not be saved. A failure leaves the file as it was and
+  // the program to end in failure. Only the first of failures in a row is logged, and a save that
+  // comes through after them says so.
+  std::error_code SaveLocalPlayer();
   bool DiffersFromLocalPlayer() const;
   void ClearLocalPlayer();
 
  private:
   // Set while an unreadable file stands where the next save would go.
   bool mustMoveFileAside_ = false;
+  bool isFailing_ = false;
   sweetspot::VOPlayer player_;
 };
 

@@ -1,22 +1,12 @@
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
+#include "platform/core/math.h"
 #include "platform/stream/observable_list.h"
 #include "platform/stream/observable_value.h"
 
 namespace sweetspot {
-
-// A sum or product of ints, worked out in 64 bits, brought back to the nearer end of int's range
-// when it lies beyond: `Saturated(std::int64_t{gold} * 2)`. Whatever feeds a count of the record
-// goes through it, so that no count wraps round.
-constexpr int Saturated(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
 
 // A count of the record. Adding to it stops at the ends of its range rather than overflowing. Hold
 // it as a Counter to add: the Add of ObservableValue<int> does not stop.
@@ -24,7 +14,7 @@ class Counter : public ObservableValue<int> {
  public:
   using ObservableValue<int>::ObservableValue;
 
-  void Add(int amount) { Set(Saturated(std::int64_t{Value()} + amount)); }
+  void Add(int amount) { Set(SaturatedSum(Value(), amount)); }
 };
 
 // All the progress of the player. A `...CfgId` is the id of what is in use, in its settings table,

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "framework/log.h"
+#include "hotupdate/check/resource_index.h"
 #include "hotupdate/version_def.h"
 #include "hotupdate/version_runtime.h"
 #include "platform/io/files.h"
@@ -62,17 +63,6 @@ bool PrepareVersionXml() {
   return CreatePersistentVersionXml() && LoadPersistentVersinXml();
 }
 
-bool PrepareIndex() {
-  if (Files::Exists(PathOf(CRI_XML))) return true;
-  if (!IsStreamingFileExists(RES_INDEX_XML)) {
-    LogW::Error("CRI is not exist.");
-    return false;
-  }
-  CopyFileFromStreamingAssetsToPersistent(RES_INDEX_XML, PathOf(CRI_XML));
-  VersionRuntime::Inst().LoadResIndex();
-  return true;
-}
-
 }  // namespace
 
 std::string PathOf(std::string_view name) { return UpgradeFolder().append(name); }
@@ -84,6 +74,21 @@ bool Prepare() {
   LogW::Info("client app version: {0}", VersionRuntime::Inst().clientAppVersion->ToString());
   LogW::Info("client res version: {0}", VersionRuntime::Inst().clientResVersion->ToString());
   return PrepareIndex();
+}
+
+std::string SetAsideIndex() { return Files::MoveAside(PathOf(CRI_XML)); }
+
+bool PrepareIndex() {
+  if (Files::Exists(PathOf(CRI_XML))) return true;
+  // Edits of an index that has gone belong to no other.
+  SafeDeleteFile(ResourceIndex::JournalOf(PathOf(CRI_XML)));
+  if (!IsStreamingFileExists(RES_INDEX_XML)) {
+    LogW::Error("CRI is not exist.");
+    return false;
+  }
+  CopyFileFromStreamingAssetsToPersistent(RES_INDEX_XML, PathOf(CRI_XML));
+  VersionRuntime::Inst().LoadResIndex();
+  return true;
 }
 
 void UpdateLocalResVersion(const std::string& resVersion) {

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include "hotupdate/download/worker_thread.h"
 #include "hotupdate/version_def.h"
 #include "platform/core/text.h"
+#include "platform/io/files.h"
 
 namespace sweetspot {
 namespace {
@@ -17,12 +22,20 @@ constexpr char kRoot[] = "Root";
 constexpr char kDownloading[] = "Downloading";
 constexpr char kRes[] = "Res";
 
+// A journal holds a line an edit, its fields apart by tabs: "put" or "mark" and an entry's three
+// attributes, or "unmark" alone. The names of what is downloaded hold no control character.
+constexpr char kPut[] = "put";
+constexpr char kMark[] = "mark";
+constexpr char kUnmark[] = "unmark";
+
+// An entry in our form: a line of its own, indented, its attributes between quotes, where a
+// character takes at most six bytes ('"' becomes "&quot;").
+constexpr std::int64_t kMostBytesPerCharacter = 6;
+constexpr std::int64_t kEntryFrame = 40;
+constexpr std::int64_t kAttributesPerEntry = 3;
+
 pugi::xml_node Resources(const pugi::xml_document& index) {
   return index.child(kRoot).child("Resources");
-}
-
-pugi::xml_node NodeFor(const pugi::xml_document& index, const std::string& file) {
-  return Resources(index).find_child_by_attribute(kRes, "file", file.c_str());
 }
 
 std::optional<ResEntry> Read(pugi::xml_node node) {
@@ -36,6 +49,18 @@ void Append(pugi::xml_node parent, const ResEntry& entry) {
   node.append_attribute("file") = entry.file.c_str();
   node.append_attribute("size") = entry.size.c_str();
   node.append_attribute("md5") = entry.md5.c_str();
+}
+
+std::int64_t MostBytesOf(const ResEntry& entry) {
+  return kEntryFrame + kMostBytesPerCharacter * std::ssize(entry.file + entry.size + entry.md5);
+}
+
+std::string Record(std::string_view operation, const ResEntry& entry) {
+  const std::string fields = entry.file + entry.size + entry.md5;
+  if (std::ranges::any_of(fields,
+                          [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); }))
+    throw std::invalid_argument(fmt::format("{:?} cannot be journaled", entry.Md5Filename()));
+  return fmt::format("{}\t{}\t{}\t{}\n", operation, entry.file, entry.size, entry.md5);
 }
 
 }  // namespace
@@ -57,12 +82,16 @@ std::optional<std::int64_t> ResEntry::Size() const {
 
 ResourceIndex::ResourceIndex(std::string path, const VersionDef::XmlBounds& bounds)
     : ResourceIndex(
-          std::make_unique<pugi::xml_document>(VersionDef::LoadXmlDocFromFile(path, bounds)),
-          path) {}
+          std::make_unique<pugi::xml_document>(VersionDef::LoadXmlDocFromFile(path, bounds)), path,
+          bounds) {
+  bytesAtMost_ = static_cast<std::int64_t>(std::filesystem::file_size(path_));
+}
 
-ResourceIndex::ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::string path)
-    : path_(std::move(path)), document_(std::move(document)) {
+ResourceIndex::ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::string path,
+                             VersionDef::XmlBounds bounds)
+    : path_(std::move(path)), bounds_(bounds), document_(std::move(document)) {
   if (!Resources(*document_)) throw std::runtime_error(path_ + " is no resource index");
+  IndexNodes();
 }
 
 ResourceIndex ResourceIndex::FromStreamingAssets(std::string_view name) {
@@ -70,42 +99,146 @@ ResourceIndex ResourceIndex::FromStreamingAssets(std::string_view name) {
           std::string(name)};
 }
 
+ResourceIndex ResourceIndex::OpenLocal(std::string path, const VersionDef::XmlBounds& bounds) {
+  ResourceIndex index(std::move(path), bounds);
+  index.journals_ = true;
+  const std::string journal = JournalOf(index.path_);
+  if (Files::Exists(journal)) {
+    const std::size_t most = static_cast<std::size_t>(std::max<std::int64_t>(bounds.bytes, 0));
+    index.Replay(AsText(Files::Read(journal, most)));
+  }
+  return index;
+}
+
 ResourceIndex::ResourceIndex(ResourceIndex&&) noexcept = default;
 ResourceIndex& ResourceIndex::operator=(ResourceIndex&&) noexcept = default;
 ResourceIndex::~ResourceIndex() = default;
 
+// Of two entries for one file the earlier goes, so that the index holds each file once.
+void ResourceIndex::IndexNodes() {
+  pugi::xml_node resources = Resources(*document_);
+  for (pugi::xml_node node = resources.child(kRes); node;) {
+    const pugi::xml_node next = node.next_sibling(kRes);
+    auto [at, isNew] = nodes_.try_emplace(node.attribute("file").value(), node.internal_object());
+    if (!isNew) {
+      resources.remove_child(pugi::xml_node(at->second));
+      at->second = node.internal_object();
+    }
+    node = next;
+  }
+}
+
+void ResourceIndex::Replay(std::string_view journal) {
+  for (std::size_t end = journal.find('\n'); end != std::string_view::npos;
+       end = journal.find('\n')) {
+    const std::vector<std::string> fields = Split(journal.substr(0, end), '\t');
+    journal.remove_prefix(end + 1);
+    if (fields.size() == 4 && (fields[0] == kPut || fields[0] == kMark)) {
+      const ResEntry entry{fields[1], fields[2], fields[3]};
+      fields[0] == kPut ? Put(entry) : Mark(entry);
+    } else if (fields.size() == 1 && fields[0] == kUnmark) {
+      Mark(std::nullopt);
+    } else {
+      break;
+    }
+    ++journaled_;
+  }
+}
+
 std::vector<ResEntry> ResourceIndex::Entries() const {
   std::vector<ResEntry> entries;
+  entries.reserve(nodes_.size());
   for (const auto node : Resources(*document_).children(kRes)) entries.push_back(*Read(node));
   return entries;
 }
 
 std::optional<ResEntry> ResourceIndex::Find(const std::string& file) const {
-  return Read(NodeFor(*document_, file));
+  const auto found = nodes_.find(file);
+  if (found == nodes_.end()) return std::nullopt;
+  return Read(pugi::xml_node(found->second));
 }
 
 std::optional<ResEntry> ResourceIndex::Downloading() const {
   return Read(document_->child(kRoot).child(kDownloading).child(kRes));
 }
 
+void ResourceIndex::Put(const ResEntry& entry) {
+  pugi::xml_node resources = Resources(*document_);
+  if (const auto found = nodes_.find(entry.file); found != nodes_.end())
+    resources.remove_child(pugi::xml_node(found->second));
+  Append(resources, entry);
+  nodes_[entry.file] = resources.last_child().internal_object();
+  bytesAtMost_ += MostBytesOf(entry);
+}
+
+void ResourceIndex::Mark(const std::optional<ResEntry>& entry) {
+  pugi::xml_node root = document_->child(kRoot);
+  root.remove_child(kDownloading);
+  if (!entry) return;
+  Append(root.append_child(kDownloading), *entry);
+  bytesAtMost_ += MostBytesOf(*entry) + kEntryFrame;
+}
+
+void ResourceIndex::Journal(std::string_view record) {
+  if (!journals_) throw std::logic_error(path_ + " is only to be read");
+  Files::Append(JournalOf(path_), AsBytes(record));
+  ++journaled_;
+}
+
 void ResourceIndex::UpdateCRIForRes(const ResEntry& entry) {
-  Resources(*document_).remove_child(NodeFor(*document_, entry.file));
-  Append(Resources(*document_), entry);
-  SaveCRI();
+  Journal(Record(kPut, entry));
+  Put(entry);
 }
 
 void ResourceIndex::SetAsDownloadingNode(const ResEntry& entry) {
-  pugi::xml_node root = document_->child(kRoot);
-  root.remove_child(kDownloading);
-  Append(root.append_child(kDownloading), entry);
-  SaveCRI();
+  Journal(Record(kMark, entry));
+  Mark(entry);
 }
 
 void ResourceIndex::DeleteDownloadingNode() {
-  document_->child(kRoot).remove_child(kDownloading);
-  SaveCRI();
+  Journal(std::string(kUnmark) + "\n");
+  Mark(std::nullopt);
 }
 
-void ResourceIndex::SaveCRI() const { VersionDef::SaveXmlDoc(*document_, path_); }
+std::vector<ResEntry> ResourceIndex::KeepOnly(const std::unordered_set<std::string>& files) {
+  std::vector<ResEntry> dropped;
+  pugi::xml_node resources = Resources(*document_);
+  for (auto at = nodes_.begin(); at != nodes_.end();) {
+    if (files.contains(at->first)) {
+      ++at;
+      continue;
+    }
+    const pugi::xml_node node(at->second);
+    dropped.push_back(*Read(node));
+    resources.remove_child(node);
+    at = nodes_.erase(at);
+  }
+  return dropped;
+}
+
+bool ResourceIndex::HasRoomFor(const std::vector<ResEntry>& entries) const {
+  std::int64_t bytes = bytesAtMost_;
+  for (const ResEntry& entry : entries) bytes += MostBytesOf(entry);
+  // Root, Resources, and the downloading mark with its entry.
+  const std::int64_t elements = std::ssize(nodes_) + std::ssize(entries) + 4;
+  const std::int64_t attributes = kAttributesPerEntry * (elements - 3);
+  return bytes <= bounds_.bytes && elements <= bounds_.elements && attributes <= bounds_.attributes;
+}
+
+Routine ResourceIndex::SaveCRI() {
+  if (!journals_) throw std::logic_error(path_ + " is only to be read");
+  std::ostringstream out;
+  document_->save(out, "  ", pugi::format_default | pugi::format_no_declaration);
+  const auto text = std::make_shared<const std::string>(std::move(out).str());
+  Routine writing = OnWorkerThread([text, path = path_, bounds = bounds_](std::stop_token) {
+    VersionDef::CheckXmlBounds(*text, path, bounds);
+    Files::WriteAtomically(path, AsBytes(*text));
+    // The journal's edits are in the index now; were it to stay, it would only repeat them.
+    std::filesystem::remove(JournalOf(path));
+  });
+  co_await writing;
+  bytesAtMost_ = std::ssize(*text);
+  journaled_ = 0;
+}
 
 }  // namespace sweetspot

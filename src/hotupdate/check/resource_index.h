@@ -5,13 +5,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "hotupdate/version_def.h"
+#include "platform/scene/routine.h"
 
 namespace pugi {
 class xml_document;
-}
+struct xml_node_struct;
+}  // namespace pugi
 
 namespace sweetspot {
 
@@ -30,33 +34,68 @@ struct ResEntry {
   std::string md5;
 };
 
-// A resource index on disk. Every edit replaces the file atomically.
+// A resource index, read from a file. Entries are found by file name in constant time; of two
+// entries for one file, the later one counts, as in the name map.
+//
+// The local index is also edited. Saving the whole of it for every edit would cost the square of
+// an update's files, so each edit is appended to a journal beside it ("cri.xml.journal"), which
+// reading replays and SaveCRI folds in. A journal whose end was cut short is replayed up to the
+// last whole edit. Reading touches nothing but the files, so any thread may read. The index is
+// never saved past its bounds, so what we write stays ours to read.
 class ResourceIndex {
  public:
   // Throws when the file is missing, past its bounds, or no index.
   ResourceIndex(std::string path, const VersionDef::XmlBounds& bounds);
   // The built-in one, which is only to be read.
   static ResourceIndex FromStreamingAssets(std::string_view name);
+  // The local one, with the edits of its journal, which its own edits go on.
+  static ResourceIndex OpenLocal(std::string path, const VersionDef::XmlBounds& bounds);
+  // Where the local index at `path` keeps its edits.
+  static std::string JournalOf(const std::string& path) { return path + ".journal"; }
+
   ResourceIndex(ResourceIndex&&) noexcept;
   ResourceIndex& operator=(ResourceIndex&&) noexcept;
   ~ResourceIndex();
 
   std::vector<ResEntry> Entries() const;
   std::optional<ResEntry> Find(const std::string& file) const;
-  // The entry whose download was under way when the index was last saved.
+  // The entry whose download was under way when the index was last edited.
   std::optional<ResEntry> Downloading() const;
 
   // Puts the entry last, in place of the one for the same file.
   void UpdateCRIForRes(const ResEntry& entry);
   void SetAsDownloadingNode(const ResEntry& entry);
   void DeleteDownloadingNode();
+  // Drops every entry whose file is not among those named, and returns what it dropped.
+  std::vector<ResEntry> KeepOnly(const std::unordered_set<std::string>& files);
+
+  // Whether the index could take these entries besides its own and stay within its bounds. It
+  // errs on the side of no: an entry is counted at the most room that our form can give it.
+  bool HasRoomFor(const std::vector<ResEntry>& entries) const;
+  bool HasJournal() const { return journaled_ > 0; }
+  // Writes the whole index in place of the file, and clears the journal, on a worker thread; the
+  // index is not to be edited until it ends. An index past its bounds throws, and the file and the
+  // journal stay as they were.
+  Routine SaveCRI();
 
  private:
-  ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::string path);
-  void SaveCRI() const;
+  ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::string path,
+                VersionDef::XmlBounds bounds = {});
+  void IndexNodes();
+  void Replay(std::string_view journal);
+  void Put(const ResEntry& entry);
+  void Mark(const std::optional<ResEntry>& entry);
+  void Journal(std::string_view record);
 
   std::string path_;
+  VersionDef::XmlBounds bounds_;
   std::unique_ptr<pugi::xml_document> document_;
+  std::unordered_map<std::string, pugi::xml_node_struct*> nodes_;
+  // The bytes of the file as it was last read or written, and at the most what edits added since.
+  std::int64_t bytesAtMost_ = 0;
+  // Edits since the file was written; they are in the journal of a local index alone.
+  std::int64_t journaled_ = 0;
+  bool journals_ = false;
 };
 
 }  // namespace sweetspot

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/core.h>
@@ -15,6 +17,7 @@
 #include "hotupdate/check/local_info.h"
 #include "hotupdate/download/download_limits.h"
 #include "hotupdate/download/version_download_functions.h"
+#include "hotupdate/download/worker_thread.h"
 #include "hotupdate/version_def.h"
 #include "hotupdate/version_runtime.h"
 #include "platform/core/text.h"
@@ -40,6 +43,15 @@ bool Succeeds(const std::function<void()>& step) {
   } catch (const std::exception& error) {
     LogW::Error("{0}", error.what());
     return false;
+  }
+}
+
+// Logs an exception that leaves the routine as an error, as Succeeds does for a step.
+Routine Logged(Routine routine) {
+  try {
+    co_await routine;
+  } catch (const std::exception& error) {
+    LogW::Error("{0}", error.what());
   }
 }
 
@@ -81,11 +93,18 @@ Routine VersionChecker::CheckUpgrade(Record checkStatus) {
   Succeeds([] { LocalInfo::SafeDeleteFile(PathOf(SRI_XML)); });
 
   clientRI_.reset();
-  Succeeds([this] {
-    if (LocalInfo::Prepare())
-      clientRI_.emplace(PathOf(CRI_XML), Runtime::Get<DownloadLimits>().LocalIndexBounds());
-  });
-  if (!clientRI_) {
+  bool prepared = false;
+  Succeeds([&] { prepared = LocalInfo::Prepare(); });
+  if (prepared) {
+    prepared = false;
+    try {
+      co_await PrepareLocalInfo();
+      prepared = true;
+    } catch (const std::exception& error) {
+      LogW::Error("{0}", error.what());
+    }
+  }
+  if (!prepared) {
     LogW::Warning("Local file is not ready.");
     checkStatus->status = EClientStatus::Error;
     co_return;
@@ -93,12 +112,17 @@ Routine VersionChecker::CheckUpgrade(Record checkStatus) {
 
   const Ref<bool> ready;
   co_await Host(PrepareRemoteInfo(ready));
-  checkStatus->status = EClientStatus::Error;
   if (!ready.Value()) {
     LogW::Warning("Remote file is not ready yet.");
+    checkStatus->status = EClientStatus::Error;
     co_return;
   }
-  Succeeds([&] { checkStatus->status = CheckClientStatus(*checkStatus); });
+  std::optional<EClientStatus> status;
+  if (Succeeds([&] { status = CheckClientStatus(*checkStatus); }) && !status) {
+    co_await CompareRIFiles(checkStatus);
+    Succeeds([&] { status = ConcludeComparison(*checkStatus); });
+  }
+  checkStatus->status = status.value_or(EClientStatus::Error);
   LogW::Info("Client status: {0}", NameOf(checkStatus->status));
 }
 
@@ -114,6 +138,8 @@ Routine VersionChecker::UpdateResource(Record checkStatus, OnProgress onProgress
     co_return;
   }
   LocalInfo::UpdateLocalResVersion(serverVersion_.resVersion);
+  // The name map reads the whole index again, in a step of its own.
+  co_await NextFrame();
   VersionRuntime::Inst().LoadResIndex();
   checkStatus->status = EClientStatus::OK;
   LogW::Info("end");
@@ -130,6 +156,49 @@ Routine VersionChecker::Host(Routine routine) {
   while (hosted_.IsRunning()) co_await NextFrame();
 }
 
+// A local index that cannot be read is set aside, and the check goes on from the built-in one, so
+// that the next update heals it.
+Routine VersionChecker::PrepareLocalInfo() {
+  std::string fault;
+  try {
+    co_await OpenLocalIndex();
+  } catch (const std::exception& error) {
+    fault = error.what();
+  }
+  if (!fault.empty()) {
+    LogW::Error("Cannot read the local resource index, which is kept as {0}: {1}",
+                LocalInfo::SetAsideIndex(), fault);
+    if (!LocalInfo::PrepareIndex()) throw std::runtime_error("There is no index to start from");
+    co_await OpenLocalIndex();
+  }
+  FinishInterruptedFile();
+  // An index that would be past its bounds stays in its journal, until an update makes room.
+  if (clientRI_->HasJournal()) {
+    Routine saving = Logged(clientRI_->SaveCRI());
+    co_await saving;
+  }
+}
+
+// On a worker, since the parser takes some milliseconds for a large index.
+Routine VersionChecker::OpenLocalIndex() {
+  const auto opened = std::make_shared<std::optional<ResourceIndex>>();
+  Routine reading = OnWorkerThread(
+      [opened, path = PathOf(CRI_XML), bounds = Runtime::Get<DownloadLimits>().LocalIndexBounds()](
+          std::stop_token) { opened->emplace(ResourceIndex::OpenLocal(path, bounds)); });
+  co_await reading;
+  clientRI_ = std::move(*opened);
+}
+
+// A file goes into place before the index has word of it, so a run that ended in between left it
+// whole, and only its entry to write.
+void VersionChecker::FinishInterruptedFile() {
+  const std::optional<ResEntry> marked = clientRI_->Downloading();
+  if (!marked || !marked->IsSafe() || !Files::Exists(PersistentPath(marked->Md5Filename()))) return;
+  const std::optional<ResEntry> local = clientRI_->Find(marked->file);
+  if (!local || local->md5 != marked->md5) clientRI_->UpdateCRIForRes(*marked);
+  clientRI_->DeleteDownloadingNode();
+}
+
 void VersionChecker::LoadServerVersion() {
   const pugi::xml_document document = LoadXmlDocFromFile(
       PathOf(VERSION_XML), {.bytes = Runtime::Get<DownloadLimits>().versionFileBytes});
@@ -140,21 +209,30 @@ void VersionChecker::LoadServerVersion() {
                     text(RI_URL),      text(RI_MD5),      text(NOTICE)};
 }
 
-// An index that is refused or cannot be read goes, so that no later check takes it.
-void VersionChecker::LoadServerIndex() {
+// On a worker, as the local index. One that is refused or cannot be read goes, so that no later
+// check takes it.
+Routine VersionChecker::LoadServerIndex(Ref<bool> ret) {
+  const auto entries = std::make_shared<std::vector<ResEntry>>();
+  serverRI_.clear();
   try {
-    serverRI_ =
-        ResourceIndex(PathOf(SRI_XML), Runtime::Get<DownloadLimits>().IndexBounds()).Entries();
-    const auto unsafe = std::ranges::find_if_not(serverRI_, &ResEntry::IsSafe);
-    if (unsafe == serverRI_.end()) return;
-    throw std::runtime_error(
-        fmt::format("The server's index has the unsafe entry {:?} of size {:?}",
-                    unsafe->Md5Filename(), unsafe->size));
-  } catch (...) {
-    serverRI_.clear();
-    LocalInfo::SafeDeleteFile(PathOf(SRI_XML));
-    throw;
+    Routine reading =
+        OnWorkerThread([entries, path = PathOf(SRI_XML),
+                        bounds = Runtime::Get<DownloadLimits>().IndexBounds()](std::stop_token) {
+          *entries = ResourceIndex(path, bounds).Entries();
+          const auto unsafe = std::ranges::find_if_not(*entries, &ResEntry::IsSafe);
+          if (unsafe == entries->end()) return;
+          throw std::runtime_error(
+              fmt::format("The server's index has the unsafe entry {:?} of size {:?}",
+                          unsafe->Md5Filename(), unsafe->size));
+        });
+    co_await reading;
+  } catch (const std::exception& error) {
+    LogW::Error("{0}", error.what());
+    Succeeds([] { LocalInfo::SafeDeleteFile(PathOf(SRI_XML)); });
+    co_return;
   }
+  serverRI_ = std::move(*entries);
+  ret.SetValue(true);
 }
 
 Routine VersionChecker::PrepareRemoteInfo(Ref<bool> ret) {
@@ -169,13 +247,16 @@ Routine VersionChecker::PrepareRemoteInfo(Ref<bool> ret) {
       serverVersion_.riUrl.empty() ? remoteUrl_ + "/" + RES_INDEX_XML : serverVersion_.riUrl;
   co_await Download_NoBS(fetched, indexUrl, PathOf(SRI_XML), 0, serverVersion_.riMD5, kMaxRetry,
                          limits.indexBytes);
-  if (!fetched.Value() || !Succeeds([this] { LoadServerIndex(); })) co_return;
+  if (!fetched.Value()) co_return;
+  const Ref<bool> loaded;
+  co_await LoadServerIndex(loaded);
+  if (!loaded.Value()) co_return;
 
   ret.SetValue(true);
   co_await NextFrame();
 }
 
-EClientStatus VersionChecker::CheckClientStatus(VOUpgrade& status) const {
+std::optional<EClientStatus> VersionChecker::CheckClientStatus(VOUpgrade& status) const {
   const ServerVersion& server = serverVersion_;
   const CVersion resVersion(server.resVersion);
   const CVersion lowestAppVersion(server.appVersion);
@@ -196,20 +277,22 @@ EClientStatus VersionChecker::CheckClientStatus(VOUpgrade& status) const {
     return EClientStatus::NeedNewClient;
   }
   if (*client.clientResVersion >= resVersion) return EClientStatus::OK;
-
-  status.diffResEle = CompareRIFiles();
-  if (status.diffResEle.empty()) {
-    LocalInfo::UpdateLocalResVersion(server.resVersion);
-    return EClientStatus::OK;
-  }
-  status.downloadSize = TotalSize(status.diffResEle);
-  return EClientStatus::NeedResources;
+  return std::nullopt;
 }
 
-std::vector<ResEntry> VersionChecker::CompareRIFiles() const {
+// A slice of the entries a step, so that no step of a check of many thousands is longer than a
+// frame: each entry is a look-up and may be a look at the disk.
+Routine VersionChecker::CompareRIFiles(Record record) const {
+  constexpr int kEntriesPerStep = 1000;
   LogW::Info("CompareRIFiles start");
-  std::vector<ResEntry> changed;
+  std::vector<ResEntry>& changed = record->diffResEle;
+  changed.clear();
+  int inStep = 0;
   for (const ResEntry& entry : serverRI_) {
+    if (++inStep > kEntriesPerStep) {
+      inStep = 1;
+      co_await NextFrame();
+    }
     const std::optional<ResEntry> local = clientRI_->Find(entry.file);
     if (!local) {
       LogW::Info("{0} is not in CRI!", entry.file);
@@ -223,7 +306,15 @@ std::vector<ResEntry> VersionChecker::CompareRIFiles() const {
     changed.push_back(entry);
   }
   LogW::Info("CompareRIFiles end");
-  return changed;
+}
+
+EClientStatus VersionChecker::ConcludeComparison(VOUpgrade& status) const {
+  if (status.diffResEle.empty()) {
+    LocalInfo::UpdateLocalResVersion(serverVersion_.resVersion);
+    return EClientStatus::OK;
+  }
+  status.downloadSize = TotalSize(status.diffResEle);
+  return EClientStatus::NeedResources;
 }
 
 // The partial file is kept only for the entry that it belongs to.
@@ -240,6 +331,30 @@ void VersionChecker::PutResumedFirst(std::vector<ResEntry>& entries) const {
   LocalInfo::SafeDeleteFile(PathOf(TEMP_FILE_NAME));
 }
 
+// An index that grew past its bounds would stop every later check, so what the server no longer
+// lists goes first, with its files. The built-in entries stay: their files are in the package, and
+// the server has none of them to send, should it list them again.
+Routine VersionChecker::MakeRoomFor(Ref<bool> ret, Record record) {
+  const std::vector<ResEntry>& entries = record->diffResEle;
+  if (clientRI_->HasRoomFor(entries)) {
+    ret.SetValue(true);
+    co_return;
+  }
+  std::unordered_set<std::string> listed;
+  for (const ResEntry& entry : serverRI_) listed.insert(entry.file);
+  for (const ResEntry& entry : ResourceIndex::FromStreamingAssets(RES_INDEX_XML).Entries())
+    listed.insert(entry.file);
+  const std::vector<ResEntry> dropped = clientRI_->KeepOnly(listed);
+  for (const ResEntry& entry : dropped) {
+    if (entry.IsSafe()) LocalInfo::SafeDeleteFile(PersistentPath(entry.Md5Filename()));
+  }
+  co_await clientRI_->SaveCRI();
+  LogW::Info("Dropped {0} entries that the server no longer lists", dropped.size());
+  ret.SetValue(clientRI_->HasRoomFor(entries));
+  if (!ret.Value())
+    LogW::Error("The local resource index has no room for {0} more entries", entries.size());
+}
+
 Routine VersionChecker::DownloadResources(Ref<bool> ret, Record record, OnProgress onProgress) {
   const std::string partial = PathOf(TEMP_FILE_NAME);
   const VersionDownloadFunctions::OnProgress report = [record, onProgress](std::int64_t bytes) {
@@ -247,6 +362,9 @@ Routine VersionChecker::DownloadResources(Ref<bool> ret, Record record, OnProgre
     if (onProgress) onProgress(*record);
   };
   PutResumedFirst(record->diffResEle);
+  const Ref<bool> hasRoom;
+  co_await MakeRoomFor(hasRoom, record);
+  if (!hasRoom.Value()) co_return;
 
   int count = 0;
   for (const ResEntry& entry : record->diffResEle) {
@@ -259,12 +377,18 @@ Routine VersionChecker::DownloadResources(Ref<bool> ret, Record record, OnProgre
     const Ref<bool> fetched;
     co_await Download_BS(fetched, remoteUrl_ + "/" + EscapePath(entry.Md5Filename()), partial,
                          entry.md5, kMaxRetry, report, record->currentFileTotalSize);
-    clientRI_->DeleteDownloadingNode();
-    if (!fetched.Value()) co_return;
+    if (!fetched.Value()) {
+      clientRI_->DeleteDownloadingNode();
+      co_return;
+    }
+    // The file goes into place first and the mark last, so that a run that ends at any moment
+    // leaves either a file to resume or a whole one (FinishInterruptedFile).
     std::filesystem::rename(partial, target);
     clientRI_->UpdateCRIForRes(entry);
+    clientRI_->DeleteDownloadingNode();
     record->downloadFileNum = ++count;
   }
+  co_await clientRI_->SaveCRI();
   ret.SetValue(true);
   co_await NextFrame();
 }

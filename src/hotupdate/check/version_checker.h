@@ -54,13 +54,19 @@ class VersionChecker : public Singleton<VersionChecker> {
   // Runs it on the checker's own object, where it goes on if the caller is stopped.
   Routine Host(Routine routine);
 
+  Routine PrepareLocalInfo();
+  Routine OpenLocalIndex();
+  void FinishInterruptedFile();
   void LoadServerVersion();
-  void LoadServerIndex();
+  Routine LoadServerIndex(Ref<bool> ret);
   Routine PrepareRemoteInfo(Ref<bool> ret);
-  EClientStatus CheckClientStatus(VOUpgrade& status) const;
-  std::vector<ResEntry> CompareRIFiles() const;
+  // None when the indexes are to be compared.
+  std::optional<EClientStatus> CheckClientStatus(VOUpgrade& status) const;
+  Routine CompareRIFiles(Record record) const;
+  EClientStatus ConcludeComparison(VOUpgrade& status) const;
 
   void PutResumedFirst(std::vector<ResEntry>& entries) const;
+  Routine MakeRoomFor(Ref<bool> ret, Record record);
   Routine DownloadResources(Ref<bool> ret, Record record, OnProgress onProgress);
 
   Handle<Component> dummyMONO_;

@@ -1,12 +1,9 @@
 #include "hotupdate/download/version_download_functions.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <list>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -14,6 +11,7 @@
 
 #include "hotupdate/download/download_limits.h"
 #include "hotupdate/download/transfers.h"
+#include "hotupdate/download/worker_thread.h"
 #include "hotupdate/version_def.h"
 #include "platform/core/engine_log.h"
 #include "platform/core/runtime.h"
@@ -35,41 +33,16 @@ EDownloadResult FailedIfThrows(const Work& work, std::stop_token stop = {}) {
   }
 }
 
-// Owns the attempts' threads, so that quitting stops and joins them.
-class Workers {
- public:
-  struct Outcome {
-    EDownloadResult result = Failed;
-    std::atomic<bool> isDone = false;
-  };
-
-  std::shared_ptr<const Outcome> Start(Work work) {
-    workers_.remove_if([](const Worker& worker) { return worker.outcome->isDone.load(); });
-    auto outcome = std::make_shared<Outcome>();
-    std::jthread thread([outcome, work = std::move(work)](std::stop_token stop) {
-      outcome->result = FailedIfThrows(work, std::move(stop));
-      outcome->isDone = true;
-    });
-    workers_.push_back({outcome, std::move(thread)});
-    return outcome;
-  }
-
-  void OnShutdown() { workers_.clear(); }
-
- private:
-  struct Worker {
-    std::shared_ptr<Outcome> outcome;
-    std::jthread thread;
-  };
-
-  std::list<Worker> workers_;
-};
-
+// The worker writes the result before the routine sees that it is done.
 Routine OnWorker(Ref<EDownloadResult> ret, Work work) {
   ret.SetValue(Failed);
-  const auto outcome = Runtime::Get<Workers>().Start(std::move(work));
-  while (!outcome->isDone) co_await NextFrame();
-  ret.SetValue(outcome->result);
+  const auto result = std::make_shared<EDownloadResult>(Failed);
+  // Named, since a lambda among the temporaries of a co_await is not safe with every compiler.
+  Routine attempt = OnWorkerThread([result, work = std::move(work)](std::stop_token stop) {
+    *result = FailedIfThrows(work, stop);
+  });
+  co_await attempt;
+  ret.SetValue(*result);
 }
 
 // Real time, which a short outage of the server takes whatever the frame rate.

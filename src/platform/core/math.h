@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -37,5 +41,20 @@ Quat Euler(const Vec3& degrees);
 
 // From "#rrggbb", which is opaque, or "#rrggbbaa"; none from anything else.
 std::optional<Color> ParseHexColor(std::string_view text);
+
+// The sum and the product of two ints, or the nearer end of int's range when they lie beyond it,
+// so that a count that grows stops rather than wraps round. They take ints alone: a wider value
+// may have wrapped round already, and would be cut short on its way in. They work in 64 bits, in
+// which two ints always add up and multiply exactly.
+constexpr int SaturatedSum(std::same_as<int> auto a, std::same_as<int> auto b) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+}
+constexpr int SaturatedProduct(std::same_as<int> auto a, std::same_as<int> auto b) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{a} * b, Limits::min(), Limits::max()));
+}
 
 }  // namespace sweetspot

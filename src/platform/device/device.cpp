@@ -59,7 +59,7 @@ ScreenSize ScreenSize::Parse(std::string_view text) {
   };
   if (sides.size() != 2 || !isSide(sides[0]) || !isSide(sides[1])) {
     throw std::invalid_argument(
-        fmt::format("{} is no size such as 640x960, with sides up to {}", text, kLongestSide));
+        fmt::format("\"{}\" is no size such as 640x960, with sides up to {}", text, kLongestSide));
   }
   return {*ParseInt(sides[0]), *ParseInt(sides[1])};
 }

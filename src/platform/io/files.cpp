@@ -100,6 +100,15 @@ void Files::Append(const std::string& path, ByteView content) {
 
 void Files::CreateFolders(const std::string& path) { std::filesystem::create_directories(path); }
 
+std::string Files::MoveAside(const std::string& path) {
+  std::string target = path + ".bad";
+  for (int number = 2; std::filesystem::exists(target); ++number) {
+    target = path + ".bad." + std::to_string(number);
+  }
+  std::filesystem::rename(path, target);
+  return target;
+}
+
 AtomicFile::AtomicFile(std::string path)
     : path_(std::move(path)),
       draftPath_(path_ + ".tmp"),

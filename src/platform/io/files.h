@@ -24,6 +24,9 @@ void WriteAtomically(const std::string& path, ByteView content);
 void Append(const std::string& path, ByteView content);
 // Makes the folder and those above it, as far as they are missing.
 void CreateFolders(const std::string& path);
+// Renames the file to "<path>.bad" or, when that is taken, "<path>.bad.2" and so on, so that what
+// could not be read is kept for a look. Returns the new name.
+std::string MoveAside(const std::string& path);
 
 }  // namespace Files
 

@@ -37,8 +37,8 @@ TableFile TableFile::Parse(std::string_view text, std::string name) {
   const std::vector<std::string> lines = SplitLines(text);
   if (lines.empty()) return file;
 
-  const auto fault = [&](int line, std::string_view what) {
-    return std::runtime_error(fmt::format("{}, line {}: {}", file.name, line, what));
+  const auto fault = [&](int line, std::string what) {
+    return TableFileFault(file.name, line, 0, std::move(what));
   };
   if (lines[0].empty()) throw fault(1, "the header line is missing");
   if (lines.size() < 2) throw fault(2, "the meta line is missing");
@@ -51,16 +51,25 @@ TableFile TableFile::Parse(std::string_view text, std::string name) {
   for (int line = 3; line <= std::ssize(lines); ++line) {
     const TableRow& row = file.rows.emplace_back(TableRow{line, Split(lines[line - 1], '\t')});
     if (!keys.insert(row.cells[0]).second) {
-      throw std::runtime_error(
-          fmt::format("{}: the key \"{}\" is repeated", file.Place(row, 0), row.cells[0]));
+      throw TableFileFault(file.name, line, 1,
+                           fmt::format("the key \"{}\" is repeated", row.cells[0]));
     }
   }
   return file;
 }
 
-std::string TableFile::Place(const TableRow& row, std::size_t column) const {
-  const std::string place = fmt::format("{}, line {}, column {}", name, row.line, column + 1);
-  return column < columnNames.size() ? fmt::format("{} ({})", place, columnNames[column]) : place;
+TableFileFault::TableFileFault(std::string_view file, int line, int column, std::string problem)
+    : std::runtime_error(column == 0 ? fmt::format("{}:{}: {}", file, line, problem)
+                                     : fmt::format("{}:{}:{}: {}", file, line, column, problem)),
+      line_(line),
+      column_(column),
+      problem_(std::move(problem)) {}
+
+TableFileFault TableFile::CellFault(const TableRow& row, std::size_t column,
+                                    std::string_view problem) const {
+  const int place = static_cast<int>(column) + 1;
+  if (column >= columnNames.size()) return {name, row.line, place, std::string(problem)};
+  return {name, row.line, place, fmt::format("{} {}", columnNames[column], problem)};
 }
 
 int TableCell::Int(std::string_view text) {

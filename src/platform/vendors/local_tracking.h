@@ -15,7 +15,8 @@ namespace EventFile {
 inline constexpr std::uintmax_t kMaxBytes = 512 * 1024;
 
 std::string Path();
-// A failure loses the event with a warning; it never reaches the game.
+// A failure loses the event; it never reaches the game. The first of failures in a row is told
+// with a warning.
 void Append(std::string_view service, const std::string& name, const EventParams& params);
 
 }  // namespace EventFile

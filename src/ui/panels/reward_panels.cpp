@@ -1,11 +1,10 @@
 #include "ui/panels/reward_panels.h"
 
-#include <cstdint>
-
 #include "framework/bus/msg_center.h"
 #include "framework/log_streams.h"
 #include "game/global_helper.h"
 #include "game/player/proxy_player.h"
+#include "platform/core/math.h"
 #include "ui/panels/reward_video.h"
 #include "ui/toolkit/ui_stream_extends.h"
 
@@ -15,7 +14,7 @@ PanelReward::PanelReward(MsgId doubled, MsgId taken) : AbsPopupPanel({.isFullScr
   EarnedVideos(*ui_->b_btn_ads)
       .Pipe(LogW::Traced("On Btn Ads Click"))
       .Subscribe([this, doubled] {
-        gold_ = Saturated(std::int64_t{gold_} * 2);
+        gold_ = SaturatedProduct(gold_, 2);
         CloseWith(doubled);
       })
       .DisposeTo(*this);

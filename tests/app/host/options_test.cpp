@@ -10,6 +10,7 @@ namespace sweetspot {
 namespace {
 
 using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -34,37 +35,81 @@ TEST_F(CommandLine, PlainStartOpensTheGameInAWindow) {
   const Options options = Parse({}).value();
   EXPECT_EQ(options.scene, "Game");
   EXPECT_EQ(options.dataFolder, "/data/sweetspot");
-  EXPECT_THAT(options.packageFolder, testing::EndsWith("/package"));
+  EXPECT_THAT(options.packageFolder, EndsWith("/package"));
   EXPECT_FALSE(options.headless || options.frames);
 }
 
-TEST_F(CommandLine, EveryOptionArrives) {
-  const Options options =
-      Parse({"--data-dir", "d", "--package", "p", "--size", "300x500", "--seed", "7", "--scene",
-             "s", "--headless", "--frames", "9", "--screenshot", "f.png", "--update-root", "u"})
-          .value();
-  EXPECT_EQ(options.dataFolder + options.packageFolder + options.scene + options.screenshot +
-                options.updateRoot,
-            "dpsf.pngu");
-  EXPECT_EQ(options.screen, (ScreenSize{300, 500}));
-  EXPECT_EQ(options.seed, 7);
-  EXPECT_EQ(options.frames, 9);
-  EXPECT_TRUE(options.headless);
+TEST_F(CommandLine, EveryOptionArrivesInEitherForm) {
+  const std::vector<const char*> given = {
+      "--data-dir",   "d",       "--package",     "p",
+      "--size",       "300x500", "--seed",        "7",
+      "--scene",      "s",       "--frames",      "9",
+      "--screenshot", "f.png",   "--update-root", "https://u.example/v1"};
+  std::vector<std::string> joined;
+  for (std::size_t at = 0; at < given.size(); at += 2) {
+    joined.push_back(std::string(given[at]) + "=" + given[at + 1]);
+  }
+  std::vector<const char*> withEquals = {"--headless"};
+  for (const std::string& each : joined) withEquals.push_back(each.c_str());
+  std::vector<const char*> apart = given;
+  apart.push_back("--headless");
+
+  for (const auto& arguments : {apart, withEquals}) {
+    const Options options = Parse(arguments).value();
+    EXPECT_EQ(options.dataFolder + options.packageFolder + options.scene + options.screenshot,
+              "dpsf.png");
+    EXPECT_EQ(options.updateRoot, "https://u.example/v1");
+    EXPECT_EQ(options.screen, (ScreenSize{300, 500}));
+    EXPECT_EQ(options.seed, 7);
+    EXPECT_EQ(options.frames, 9);
+    EXPECT_TRUE(options.headless);
+  }
 }
 
 TEST_F(CommandLine, HelpStartsNothing) {
-  EXPECT_FALSE(Parse({"--help"}));
-  EXPECT_THAT(help.str(), HasSubstr("--screenshot"));
+  for (const char* asked : {"--help", "-h"}) {
+    help.str("");
+    EXPECT_FALSE(Parse({"--headless", asked}));
+    EXPECT_THAT(help.str(), HasSubstr("--screenshot"));
+  }
 }
 
 TEST_F(CommandLine, ABadOptionIsNamedInOneLine) {
-  for (const char* bad : {"--size=640", "--size=0x960", "--size=640x99999", "--frames=0",
-                          "--frames=soon", "--frames=9223372036854775808", "--seed=-1",
-                          "--seed=18446744073709551616", "--volume", "--scene"}) {
-    const std::string_view text = bad;
-    const auto culprit = text.substr(text.find('=') + 1);
-    EXPECT_THAT([&] { Parse({bad}); },
-                ThrowsMessage<std::exception>(AllOf(HasSubstr(culprit), Not(HasSubstr("\n")))));
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"--size=640"}, "--size: \"640\" is no size"},
+      {{"--size=0x960"}, "--size: \"0x960\" is no size"},
+      {{"--size=640x99999"}, "--size: \"640x99999\" is no size"},
+      {{"--size", ""}, "--size: \"\" is no size"},
+      {{"--frames=0"}, "--frames: \"0\" is no whole number"},
+      {{"--frames=soon"}, "--frames: \"soon\" is no whole number"},
+      {{"--frames=9223372036854775808"}, "--frames: \"9223372036854775808\" is no whole number"},
+      {{"--seed=-1"}, "--seed: \"-1\" is no whole number"},
+      {{"--seed=18446744073709551616"}, "--seed: \"18446744073709551616\" is no whole number"},
+      {{"--seed="}, "--seed: \"\" is no whole number"},
+      {{"--update-root", "not a url"}, "--update-root: \"not a url\" is no http or https address"},
+      {{"--update-root="}, "--update-root: \"\" is no http or https address"},
+      {{"--update-root=ftp://u.example"}, "--update-root: \"ftp://u.example\" is no http"},
+      {{"--update-root=https://"}, "--update-root: \"https://\" is no http"},
+      {{"--update-root=http:///v1"}, "--update-root: \"http:///v1\" is no http"},
+      {{"--update-root=http://u.example/a b"}, "--update-root: \"http://u.example/a b\" is no"},
+      {{"--volume"}, "--volume: there is no such option"},
+      {{"-x"}, "-x: there is no such option"},
+      // One dash is no shorthand for two, nor a way to ask for the help.
+      {{"-headless"}, "-headless: there is no such option, but there is --headless"},
+      {{"-hx"}, "-hx: there is no such option"},
+      {{"--scene"}, "--scene: its NAME is missing"},
+      {{"window"}, "window: no option takes it"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.reason);
+    EXPECT_THAT([&] { Parse(test.arguments); },
+                ThrowsMessage<std::exception>(
+                    AllOf(StartsWith(test.reason), Not(HasSubstr("\n")), Not(HasSubstr("  ")))));
+    EXPECT_EQ(help.str(), "");
   }
 }
 
@@ -78,20 +123,48 @@ TEST_F(CommandLine, ANumberOutOfRangeNamesTheRange) {
 
 TEST_F(CommandLine, AValueIsNeverTakenFromTheNextOption) {
   for (const std::string option : kValueOptions) {
+    SCOPED_TRACE(option);
     EXPECT_THAT(
         [&] {
           Parse({option.c_str(), "--headless", "--frames", "10"});
         },
         ThrowsMessage<std::exception>(
-            AllOf(StartsWith(option + ": "), HasSubstr("missing before --headless"))));
+            AllOf(StartsWith(option + ": "), EndsWith("missing before --headless"))));
     EXPECT_THAT(
         [&] {
           Parse({"--headless", option.c_str()});
         },
-        ThrowsMessage<std::exception>(StartsWith(option + ": ")));
+        ThrowsMessage<std::exception>(AllOf(StartsWith(option + ": "), EndsWith("is missing"))));
+    // One dash may be an option's or a value's: the "=" form tells.
+    for (const std::string next : {"-h", "-1", "-", "-headless"}) {
+      EXPECT_THAT(
+          [&] {
+            Parse({option.c_str(), next.c_str(), "--headless"});
+          },
+          ThrowsMessage<std::exception>(AllOf(StartsWith(option + ": "),
+                                              HasSubstr("missing before " + next),
+                                              EndsWith("as in " + option + "=" + next))));
+    }
   }
   // Given with "=", a value that looks like an option is the player's choice.
   EXPECT_EQ(Parse({"--data-dir=--odd", "--headless"}).value().dataFolder, "--odd");
+  EXPECT_EQ(Parse({"--data-dir=-h", "--headless"}).value().dataFolder, "-h");
+  EXPECT_EQ(Parse({"--scene=-", "--headless"}).value().scene, "-");
+}
+
+TEST_F(CommandLine, TwoDashesAloneEndTheOptions) {
+  EXPECT_TRUE(Parse({"--headless", "--"}).value().headless);
+  EXPECT_THAT(
+      [&] {
+        Parse({"--headless", "--", "--frames", "10"});
+      },
+      ThrowsMessage<std::exception>(StartsWith("--frames: no option takes it")));
+  EXPECT_THAT(
+      [&] {
+        Parse({"--headless", "--", "-h"});
+      },
+      ThrowsMessage<std::exception>(StartsWith("-h: no option takes it")));
+  EXPECT_EQ(help.str(), "");
 }
 
 TEST_F(CommandLine, NothingAfterTheEqualsSignIsAnEmptyValue) {
@@ -109,12 +182,13 @@ TEST_F(CommandLine, NothingAfterTheEqualsSignIsAnEmptyValue) {
     EXPECT_EQ(failure({withEquals.c_str(), "--frames", "10"}),
               failure({option.c_str(), "", "--frames", "10"}));
   }
-  // A folder or a file needs a name; a scene or a server is taken as given.
+  // A folder or a file needs a name, and a server an address; a scene is taken as given.
   for (const char* option : {"--data-dir=", "--package=", "--screenshot="}) {
-    EXPECT_THAT(failure({option, "--frames", "10"}), testing::EndsWith("has no name"));
+    EXPECT_THAT(failure({option, "--frames", "10"}), EndsWith("has no name"));
   }
-  const Options options = Parse({"--scene=", "--update-root=", "--frames", "10"}).value();
-  EXPECT_EQ(options.scene + options.updateRoot, "");
+  EXPECT_THAT(failure({"--update-root=", "--frames", "10"}), EndsWith("no http or https address"));
+  const Options options = Parse({"--scene=", "--frames", "10"}).value();
+  EXPECT_EQ(options.scene, "");
   EXPECT_EQ(options.frames, 10);
 }
 

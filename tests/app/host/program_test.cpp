@@ -1,18 +1,26 @@
 #include "app/host/program.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
+#include <thread>
+#include <variant>
 
 #include <gmock/gmock.h>
 
@@ -53,21 +61,86 @@ pid_t Spawn(const char* program, std::vector<std::string> arguments,
   return child;
 }
 
-// Runs the program itself in `folder`.
-Outcome RunGame(std::vector<std::string> arguments, const fs::path& folder,
-                const fs::path& errorFile) {
+Outcome AwaitGame(pid_t game, const fs::path& errorFile) {
+  int status = 0;
+  waitpid(game, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::ReadText(errorFile)};
+}
+
+// Runs `program` itself in `folder`.
+Outcome RunIn(const fs::path& folder, const char* program, std::vector<std::string> arguments,
+              const fs::path& errorFile) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const pid_t game = Spawn(PROGRAM_FILE, std::move(arguments), actions);
+  const pid_t game = Spawn(program, std::move(arguments), actions);
   posix_spawn_file_actions_destroy(&actions);
+  return AwaitGame(game, errorFile);
+}
 
-  int status = 0;
-  waitpid(game, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::ReadText(errorFile)};
+// Runs the program as RunIn does, with `readOnly` read-only as on a disk mounted so: a mount
+// namespace of the child's own binds the folder onto itself read-only, which holds for root too.
+// `whileRunning` may stop the game. Gives the reason instead where the machine refuses the mount,
+// which takes the right to mount.
+std::variant<Outcome, std::string> RunGameOnReadOnly(
+    std::vector<std::string> arguments, const fs::path& folder, const fs::path& errorFile,
+    const fs::path& readOnly, const std::function<void(pid_t)>& whileRunning) {
+  arguments.insert(arguments.begin(), PROGRAM_FILE);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category());
+
+  // The child makes no allocation: it runs system calls alone until it becomes the program.
+  const pid_t game = fork();
+  if (game == 0) {
+    const auto fail = [&](int step) {
+      const int message[2] = {step, errno};
+      (void)!write(report[1], message, sizeof message);
+      _exit(127);
+    };
+    if (unshare(CLONE_NEWNS) != 0) fail(0);
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) fail(1);
+    if (mount(readOnly.c_str(), readOnly.c_str(), nullptr, MS_BIND, nullptr) != 0) fail(2);
+    if (mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+      fail(3);
+    }
+    const int output = open("/dev/null", O_WRONLY);
+    const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output < 0 || errors < 0 || dup2(output, STDOUT_FILENO) < 0 ||
+        dup2(errors, STDERR_FILENO) < 0 || chdir(folder.c_str()) != 0) {
+      fail(4);
+    }
+    execve(PROGRAM_FILE, argv.data(), environ);
+    fail(5);
+  }
+  close(report[1]);
+  int message[2];
+  const bool refused = read(report[0], message, sizeof message) == sizeof message;
+  close(report[0]);
+  if (!refused) {
+    whileRunning(game);
+    return AwaitGame(game, errorFile);
+  }
+
+  waitpid(game, nullptr, 0);
+  const auto [step, error] = message;
+  const char* const steps[] = {"unshare",
+                               "mount --make-rprivate /",
+                               "mount --bind",
+                               "mount -o remount,ro",
+                               "the standard files",
+                               "exec"};
+  const std::string reason = fmt::format("{0}: {1}", steps[step], std::strerror(error));
+  const bool isMount = step <= 3;
+  if (!isMount || (error != EPERM && error != EACCES && error != ENOSYS)) {
+    throw std::runtime_error(reason);
+  }
+  return reason;
 }
 
 // Gives one cell of a table file a new text, leaving the rest of the file as it is.
@@ -87,7 +160,7 @@ class ProgramStart : public testing::Test {
   ProgramStart() { CopyPackage(package); }
 
   Outcome Run(std::vector<std::string> arguments) {
-    return RunGame(std::move(arguments), folder.Path(), folder / "errors.txt");
+    return RunIn(folder.Path(), PROGRAM_FILE, std::move(arguments), folder / "errors.txt");
   }
   Outcome Play() {
     return Run({"--headless", "--frames", "300", "--package", package, "--data-dir", data});
@@ -135,8 +208,15 @@ TEST_F(ProgramStart, ADamagedTableStopsTheGameBeforeTheSave) {
     std::function<void(const fs::path& tables)> damage;
   };
   const Case cases[] = {
-      {"scene.k: line 3, column 5 (target): \"many\" is not an integer",
+      {"scene.k:3:5: target \"many\" is not an integer",
        [](const fs::path& tables) { SetCell(tables / "scene.k", 3, 5, "many"); }},
+      {"ball.k:11:4: param \"2147483648\" is not an integer",
+       [](const fs::path& tables) { SetCell(tables / "ball.k", 11, 4, "2147483648"); }},
+      {"global_player.k:3:3: PLAYER_INIT_CHIP must be from 0 to 300",
+       [](const fs::path& tables) { SetCell(tables / "global_player.k", 3, 3, "301"); }},
+      {"global_remote.k:3:4: EXTRA_GOLD and the PLAYER_INIT_GOLD of global_player.k give a new "
+       "player 100000001 gold, above 100000000",
+       [](const fs::path& tables) { SetCell(tables / "global_remote.k", 3, 4, "99999901"); }},
       {"role.k: there is no such file",
        [](const fs::path& tables) { fs::remove(tables / "role.k"); }},
       {"scene.k:3:3: curve_fire names 999, which is no row of curves_fire.k",
@@ -211,26 +291,122 @@ TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
   }
 }
 
-TEST_F(ProgramStart, AnEmptyNameIsABadOptionAndNoOptionIsAName) {
-  const std::vector<std::string> cases[] = {
-      {"--data-dir", ""},
-      {"--package", ""},
-      {"--data-dir=", "--headless"},
-      {"--screenshot=", "--headless"},
-      {"--data-dir", "--headless"},
+// A disk that refuses every write, under a data folder that an earlier run left.
+TEST_F(ProgramStart, OnAReadOnlyDataFolderTheGamePlaysSaysSoOnceAndEndsInFailure) {
+  ASSERT_EQ(Play().status, 0);
+  const fs::path saveFile = data / "bin/LocalPlayerSave.bin";
+  const std::string save = Files::ReadText(saveFile);
+  const std::string events = Files::ReadText(data / "events.jsonl");
+  const std::string lines =
+      "Events are lost while their file cannot be written: Cannot open " +
+      (data / "events.jsonl").string() + ": Read-only file system\n" +
+      "Cannot save the player: Cannot open " + saveFile.string() +
+      ".tmp: Read-only file system; the game goes on and tries again at each save\n";
+
+  // A signal asks for the same orderly quit as the window's close button.
+  const auto quitOnceBothAreSaid = [&](pid_t game) {
+    for (int tries = 0; tries < 6000 && Files::ReadText(folder / "errors.txt") != lines; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(game, SIGTERM);
   };
-  for (const std::vector<std::string>& bad : cases) {
-    SCOPED_TRACE(bad[0]);
-    std::vector<std::string> arguments = bad;
-    arguments.insert(arguments.end(), {"--frames", "10", "--package", package});
+  struct Case {
+    const char* ending;
+    std::vector<std::string> arguments;
+    std::function<void(pid_t)> whileRunning;
+  };
+  const Case cases[] = {
+      {"after its frames", {"--frames", "600"}, [](pid_t) {}},
+      {"when it is asked to quit", {}, quitOnceBothAreSaid},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.ending);
+    std::vector<std::string> arguments = {"--headless", "--package", package, "--data-dir", data};
+    arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+    const auto outcome =
+        RunGameOnReadOnly(arguments, folder.Path(), folder / "errors.txt", data, test.whileRunning);
+    if (const auto* refusal = std::get_if<std::string>(&outcome)) {
+      GTEST_SKIP() << "No read-only folder can be made here: " << *refusal;
+    }
+    EXPECT_EQ(std::get<Outcome>(outcome).status, 1);
+    EXPECT_EQ(std::get<Outcome>(outcome).errors, lines);
+    EXPECT_EQ(Files::ReadText(saveFile), save);
+    EXPECT_EQ(Files::ReadText(data / "events.jsonl"), events);
+  }
+}
+
+// Each case would start a run, or make a folder, were the option at fault taken. It is named in
+// the one line of the refusal, before anything is made: a data folder, the default one, or a
+// screenshot's folder or file.
+TEST_F(ProgramStart, ABadOptionIsRefusedInOneLineAndMakesNothing) {
+  const Subscription dataHome = ChangeEnvironment({{"XDG_DATA_HOME", (folder / "xdg").string()}});
+  const std::string missing = (folder / "missing").string();
+  const std::string asFolder = (package / "assets/res_index.xml/shot.png").string();
+  const std::string shot = (folder / "shot.png").string();
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"--data-dir", ""}, "--data-dir: the folder has no name"},
+      {{"--package", ""}, "--package: the folder has no name"},
+      {{"--data-dir=", "--headless"}, "--data-dir: the folder has no name"},
+      {{"--screenshot=", "--headless"}, "--screenshot: the file has no name"},
+      {{"--data-dir", "--headless"}, "--data-dir: its DIR is missing before --headless"},
+      {{"--data-dir", "-h", "--headless"},
+       "--data-dir: its DIR is missing before -h; a value that begins with - follows =, as in "
+       "--data-dir=-h"},
+      {{"--seed", "-1"},
+       "--seed: its N is missing before -1; a value that begins with - follows =, as in "
+       "--seed=-1"},
+      {{"-headless"}, "-headless: there is no such option, but there is --headless"},
+      {{"--headless", "--", "--data-dir", "data"}, "--data-dir: no option takes it"},
+      {{"--size", ""}, "--size: \"\" is no size such as 640x960, with sides up to 8192"},
+      {{"--seed="}, "--seed: \"\" is no whole number from 0 to 18446744073709551615"},
+      {{"--update-root", ""}, "--update-root: \"\" is no http or https address"},
+      {{"--update-root", "not a url"}, "--update-root: \"not a url\" is no http or https address"},
+      {{"--screenshot", "/nonexistent/dir/x.png", "--headless", "--data-dir", data},
+       "--screenshot: /nonexistent/dir: there is no such folder"},
+      {{"--screenshot", missing + "/x.png", "--headless", "--data-dir", data},
+       "--screenshot: " + missing + ": there is no such folder"},
+      {{"--screenshot", asFolder, "--headless", "--data-dir", data},
+       "--screenshot: " + fs::path(asFolder).parent_path().string() + ": it is no folder"},
+      {{"--screenshot", folder.Path(), "--headless", "--data-dir", data},
+       "--screenshot: " + folder.Path().string() + ": it is a folder"},
+      {{"--screenshot", shot, "--headless", "--size", "0x0"},
+       "--size: \"0x0\" is no size such as 640x960, with sides up to 8192"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.line);
+    std::vector<std::string> arguments = test.arguments;
+    arguments.insert(arguments.end(), {"--frames", "10"});
+    if (std::ranges::count(arguments, "--package") == 0) {
+      arguments.insert(arguments.end(), {"--package", package});
+    }
     const Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.errors,
-                StartsWith("sweetspot: " + bad[0].substr(0, bad[0].find('=')) + ": "));
-    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1);
-    EXPECT_FALSE(fs::exists(folder / "--headless"));
-    EXPECT_FALSE(fs::exists(folder / "bin"));
+    EXPECT_EQ(outcome.errors, "sweetspot: " + test.line + "\n");
+    for (const char* made : {"-h", "--headless", "bin", "data", "missing", "xdg", "shot.png"}) {
+      EXPECT_FALSE(fs::exists(folder / made)) << made;
+    }
   }
+}
+
+TEST_F(ProgramStart, HelpAloneEndsWell) {
+  for (const char* asked : {"--help", "-h"}) {
+    const Outcome outcome = Run({asked});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+  }
+}
+
+TEST_F(ProgramStart, AScreenshotInAFolderThatIsThereIsWritten) {
+  const fs::path shot = folder / "shot.png";
+  const Outcome outcome = Run({"--headless", "--frames", "3", "--package", package, "--data-dir",
+                               data, "--screenshot", shot.string()});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.errors, "");
+  EXPECT_GT(fs::file_size(shot), 0);
 }
 
 TEST_F(ProgramStart, WithoutADisplayItPointsToTheHeadlessRun) {
@@ -280,6 +456,60 @@ TEST(Playtester, ReportsIntoAPipeALineAtATime) {
 
   EXPECT_THAT(heading, StartsWith("level"));
   EXPECT_THAT(rest, testing::Not(HasSubstr("times real time")));  // it was stopped long before
+}
+
+// The playtester reads its options as the game does, and a run it refuses starts nothing: no
+// report of steps without a fault, and no folder of pictures.
+TEST(Playtester, ABadOptionIsRefusedInOneLine) {
+  const TempFolder folder;
+  const std::string package = PackageFolder().string();
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"--seed", "-1", "monkey"},
+       "--seed: its N is missing before -1; a value that begins with - follows =, as in "
+       "--seed=-1"},
+      {{"--seed", "18446744073709551616", "monkey"},
+       "--seed: \"18446744073709551616\" is no whole number from 0 to 18446744073709551615"},
+      {{"--seed=", "monkey"}, "--seed: \"\" is no whole number from 0 to 18446744073709551615"},
+      {{"monkey", "--frames", "0"},
+       "--frames: \"0\" is no whole number from 1 to 9223372036854775807"},
+      {{"monkey", "--frames", "-1"},
+       "--frames: its N is missing before -1; a value that begins with - follows =, as in "
+       "--frames=-1"},
+      {{"monkey", "--frames", "99999999999999999999"},
+       "--frames: \"99999999999999999999\" is no whole number from 1 to 9223372036854775807"},
+      {{"kills", "--times", "0"}, "--times: \"0\" is no whole number from 1 to 2147483647"},
+      {{"--size", "640", "monkey"},
+       "--size: \"640\" is no size such as 640x960, with sides up to 8192"},
+      {{"bogus"}, "bogus: there is no such subcommand"},
+      {{"monkey", "--times", "3"}, "--times: it is an option of kills, and goes after it"},
+      {{"-headless", "monkey"}, "-headless: there is no such option"},
+      {{"shots", "--package"}, "--package: its DIR is missing"},
+      {{"shots", "pictures", "--first-level", "-x"}, "-x: there is no such option"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.line);
+    std::vector<std::string> arguments = {"--package", package};
+    arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+    const Outcome outcome = RunIn(folder.Path(), PLAYTEST_FILE, arguments, folder / "errors.txt");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, "playtest: " + test.line + "\n");
+    EXPECT_FALSE(fs::exists(folder / "pictures"));
+  }
+}
+
+TEST(Playtester, TwoDashesEndItsOptions) {
+  const TempFolder folder;
+  const Outcome outcome =
+      RunIn(folder.Path(), PLAYTEST_FILE,
+            {"--package", PackageFolder().string(), "shots", "--first-level", "--", "--package"},
+            folder / "errors.txt");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.errors, "");
+  EXPECT_TRUE(fs::exists(folder / "--package/01_loading.png"));
 }
 
 TEST(FaultReport, TheLineComesBeforeTheBoxThatWaitsForThePlayer) {

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <limits>
 
 #include "framework/bus/msg_center.h"
+#include "game/alert_common.h"
 #include "game/player/player_manager.h"
 #include "game/player/proxy_player.h"
 #include "game/player/save_format.h"
+#include "game/type_panel.h"
+#include "platform/core/engine_log.h"
 #include "platform/io/files.h"
 #include "platform/io/nrbf/nrbf_writer.h"
 #include "settings/tables.h"
@@ -14,6 +18,7 @@
 namespace sweetspot {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr int kMost = std::numeric_limits<int>::max();
@@ -202,18 +207,44 @@ TEST_F(Player, IsSavedOnPauseAndOnStop) {
   EXPECT_EQ(Saved().tutorIndex.Value(), 2);
 }
 
-TEST_F(Player, AFailedSaveLeavesTheOldFileAndTheNextOneTriesAgain) {
+// A folder in the draft's place makes every save fail as a read-only disk would.
+TEST_F(Player, SavesThatFailAreToldOnceAndTheNextOneThatComesThroughEndsThem) {
+  std::vector<std::string> alerts;
+  MsgCenter::A(TypeMsgIds::ALERT_OPEN, this, [&](TypePanel, IPopupAlertContent* alert) {
+    alerts.push_back(alert->Title() + ": " + alert->Content());
+  });
+  std::vector<std::string> notes;
+  const Subscription listening = EngineLog::Listen([&](LogChannel channel, std::string_view text) {
+    if (channel == LogChannel::Plain) notes.emplace_back(text);
+  });
   StartAndSettle();
-  std::filesystem::create_directory(file + ".tmp");
-  Record().gold.Set(1);
-  Step(120);
-  EXPECT_EQ(errors.Take("Cannot save the player"), 1);
+  const auto failSaves = [&] {
+    std::filesystem::create_directory(file + ".tmp");
+    Record().gold.Add(1);
+    Step(120);
+    Record().isViberivate.Set(!Record().isViberivate.Value());
+    Step(120);
+    MsgCenter::N(TypeMsgIds::GAME_PAUSE, true);
+    MsgCenter::N(TypeMsgIds::GAME_STOP);
+  };
+
+  failSaves();
+  EXPECT_EQ(errors.Take("Cannot save the player: Cannot open " + file + ".tmp: Is a directory"), 1);
+  EXPECT_THAT(alerts, ElementsAre("Not saved: Your progress cannot be saved: Is a directory. Play "
+                                  "on; the game keeps trying."));
   EXPECT_EQ(Saved().gold.Value(), 125);
+  EXPECT_EQ(device.ExitCode(), EXIT_FAILURE);
 
   std::filesystem::remove(file + ".tmp");
-  Record().isViberivate.Set(false);
+  Record().isViberivate.Set(true);
   Step(120);
-  EXPECT_EQ(Saved().gold.Value(), 1);
+  EXPECT_EQ(Saved().gold.Value(), 126);
+  EXPECT_THAT(notes, Contains("The player is saved again"));
+  // The game goes on playing, and a disk that fails again is news again.
+  failSaves();
+  EXPECT_EQ(errors.Take("Cannot save the player"), 1);
+  EXPECT_EQ(alerts.size(), 2);
+  EXPECT_EQ(device.ExitCode(), EXIT_FAILURE);
 }
 
 TEST_F(Player, EnergyIsCappedAndTheSoundSwitchMutes) {

@@ -31,7 +31,8 @@ TEST(TableFile, SplitsAtEveryKindOfLineEndAndKeepsBlankLines) {
   ASSERT_EQ(file.rows.size(), 3u);
   EXPECT_THAT(file.rows[0].cells, ElementsAre("1", " a ", ""));
   EXPECT_THAT(file.rows[1].cells, ElementsAre(""));
-  EXPECT_EQ(file.Place(file.rows[2], 1), "x.k, line 5, column 2 (name)");
+  EXPECT_STREQ(file.CellFault(file.rows[2], 1, "is short").what(), "x.k:5:2: name is short");
+  EXPECT_STREQ(file.CellFault(file.rows[2], 2, "is extra").what(), "x.k:5:3: is extra");
 
   for (const char* text : {"", "id\nint", "id\n\n"}) {
     EXPECT_TRUE(TableFile::Parse(text, "x.k").rows.empty());
@@ -40,10 +41,10 @@ TEST(TableFile, SplitsAtEveryKindOfLineEndAndKeepsBlankLines) {
 
 TEST(TableFile, RefusesAFaultyFrame) {
   const std::pair<const char*, const char*> kCases[] = {
-      {"\nint\n1", "x.k, line 1: the header line is missing"},
-      {"id\n", "x.k, line 2: the meta line is missing"},
-      {"id\nint\tint\n", "x.k, line 2: the meta line has more cells"},
-      {"id\nint\n7\n8\n7", "x.k, line 5, column 1 (id): the key \"7\" is repeated"},
+      {"\nint\n1", "x.k:1: the header line is missing"},
+      {"id\n", "x.k:2: the meta line is missing"},
+      {"id\nint\tint\n", "x.k:2: the meta line has more cells"},
+      {"id\nint\n7\n8\n7", "x.k:5:1: the key \"7\" is repeated"},
   };
   for (const auto& fault : kCases) {
     EXPECT_THAT([&] { TableFile::Parse(fault.first, "x.k"); }, ThrowsWith(fault.second));
