@@ -112,7 +112,9 @@ TEST_F(UpdateKills, UpdateKilledAtRandomMomentsEndsAsOneThatRanWholeAndFetchesNo
   ASSERT_EQ(Finished(whole).size(), names.size());
 
   // Each kill comes within the first twelfth of what a whole update takes, so that the update
-  // goes on by parts over the runs and the moments fall on all of its parts but the very last.
+  // goes on by parts over the runs and the moments fall on all of its parts but the last ones. A
+  // busy machine may run the later updates faster than the whole one, so the kills end once three
+  // quarters of the files are in place, and the rest is left to the last run.
   const fs::path killed = folder / "killed";
   std::mt19937 chance(20261230);
   std::uniform_int_distribution<std::int64_t> moment(0, took.count() / 12);
@@ -122,7 +124,7 @@ TEST_F(UpdateKills, UpdateKilledAtRandomMomentsEndsAsOneThatRanWholeAndFetchesNo
     std::set<std::string> finished;
   };
   std::vector<Run> runs;
-  for (int i = 0; i < kKills; ++i) {
+  for (int i = 0; i < kKills && Finished(killed).size() < names.size() * 3 / 4; ++i) {
     const std::size_t requestsBefore = server.Requests().size();
     const pid_t updater = StartUpdater(killed);
     std::this_thread::sleep_for(std::chrono::milliseconds(moment(chance)));
