@@ -30,6 +30,7 @@
 #include "platform/scene/assets/bundle_writer.h"
 #include "platform/scene/assets/zip_archive.h"
 #include "support/environment.h"
+#include "support/gl_driver.h"
 #include "support/paths.h"
 #include "support/throws.h"
 
@@ -401,6 +402,7 @@ TEST_F(ProgramStart, HelpAloneEndsWell) {
 }
 
 TEST_F(ProgramStart, AScreenshotInAFolderThatIsThereIsWritten) {
+  const Subscription forgiven = ForgiveGlDriverLeaksOfPrograms();
   const fs::path shot = folder / "shot.png";
   const Outcome outcome = Run({"--headless", "--frames", "3", "--package", package, "--data-dir",
                                data, "--screenshot", shot.string()});
@@ -503,6 +505,7 @@ TEST(Playtester, ABadOptionIsRefusedInOneLine) {
 
 TEST(Playtester, TwoDashesEndItsOptions) {
   const TempFolder folder;
+  const Subscription forgiven = ForgiveGlDriverLeaksOfPrograms();
   const Outcome outcome =
       RunIn(folder.Path(), PLAYTEST_FILE,
             {"--package", PackageFolder().string(), "shots", "--first-level", "--", "--package"},
