@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,6 +102,14 @@ std::optional<FrameMedians> MediansOf(const RunCollector& runs) {
   return FrameMedians{busiest->counters.at("median_ms"), lit->counters.at("median_ms")};
 }
 
+// The cores that this process may run on, which is what software GL counts: under taskset, fewer
+// than the machine has.
+unsigned UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) != 0) return std::thread::hardware_concurrency();
+  return static_cast<unsigned>(CPU_COUNT(&cores));
+}
+
 // On software GL's own count of threads, one a core. Software GL reads the count once, so the
 // frames run in a process of their own, which hands the medians back through a pipe.
 std::optional<FrameMedians> FramesOnOwnThreads() {
@@ -130,7 +139,7 @@ void AddFrameRows(const RunCollector& runs, const std::optional<FrameMedians>& o
   const auto* busiest = runs.Find("BusiestFrame");
   if (busiest == nullptr) return;
   const double median = busiest->counters.at("median_ms");
-  const unsigned cores = std::thread::hardware_concurrency();
+  const unsigned cores = UsableCores();
   if (const auto medians = MediansOf(runs)) {
     const double times = medians->busiest / medians->lit;
     std::string measured = fmt::format("{0:.1f} ms on {1} threads", median, kShaderThreads);

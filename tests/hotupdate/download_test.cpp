@@ -43,13 +43,14 @@ class Download : public OwnPackageTest {
     return ranges;
   }
 
+  // Before the server, whose routes read them until it has stopped.
+  const std::string body = Counting(30'000);
+  const std::string md5 = Md5::Of(AsBytes(body));
   WebServer server;
   std::size_t seen = 0;
   RoutineHost host;
   const std::string url = server.Url("/file");
   const std::string path = dataFolder / "file";
-  const std::string body = Counting(30'000);
-  const std::string md5 = Md5::Of(AsBytes(body));
   const Ref<bool> ok;
 };
 

@@ -1,8 +1,15 @@
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <mutex>
+
+#include "framework/log.h"
 #include "platform/core/engine_log.h"
 #include "platform/core/text.h"
 #include "platform/io/files.h"
+#include "platform/scene/assets/asset_codec.h"
+#include "platform/scene/assets/bundle.h"
+#include "platform/scene/assets/zip_archive.h"
 #include "platform/vendors/local_tracking.h"
 #include "services/sdk_remote_config.h"
 #include "support/game_test.h"
@@ -11,7 +18,10 @@ namespace sweetspot {
 namespace {
 
 using namespace TypeMsgIds;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 class Services : public GameTest {
@@ -136,6 +146,88 @@ TEST_F(Services, RemoteValuesOverwriteTheColumnsTheyFit) {
   EXPECT_EQ(GlobalRemoteSetting::EXTRA_GOLD_(), 0);
   EXPECT_EQ(GlobalRemoteSetting::FIRE_HIT_DELAY_(), 0.25);
   EXPECT_EQ(GlobalRemoteSetting::PLAYER_HEALTH_(), 5);
+}
+
+// The game on a copy of the package whose configuration holds what an ad network and an attribution
+// service issue, with its log written from Info up.
+class AdLog : public testing::Test {
+ protected:
+  static constexpr const char* kRewardUnit = "ca-app-pub-1234567890123456/1111111111";
+  static constexpr const char* kInterUnit = "ca-app-pub-1234567890123456/2222222222";
+  static constexpr const char* kDeveloperKey = "k3yOfTheDev3lop3r";
+
+  AdLog() { game.WaitForLobby(); }
+
+  static std::filesystem::path Configured(const TempFolder& folder) {
+    CopyPackage(folder.Path());
+    const std::filesystem::path file = folder / "assets" / BuiltIn::kBundleFile;
+    ZipArchive::Entries entries = ZipArchive::Read(Files::Read(file));
+    std::string configs =
+        std::string(AsText(std::get<Bytes>(DecodeAsset(entries.at("AppConfigs")))));
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"RWDID =", kRewardUnit},
+                                     {"INTID =", kInterUnit},
+                                     {"DEV_KEY =", kDeveloperKey}}) {
+      configs.replace(configs.find(key), key.size(), key + " " + value);
+    }
+    entries["AppConfigs"] = EncodeAsset(ToBytes(configs));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << AsText(ZipArchive::Write(entries));
+    return folder.Path();
+  }
+
+  // The lines of the ads' wrapper and manager since the last call, without their times.
+  std::vector<std::string> AdLines() {
+    const std::scoped_lock lock(mutex);
+    std::vector<std::string> ads;
+    for (; read < lines.size(); ++read) {
+      const std::string& line = lines[read];
+      if (line.find("Video") != line.npos || line.find("video") != line.npos ||
+          line.find("AdMod") != line.npos) {
+        ads.push_back(line);
+      }
+    }
+    return ads;
+  }
+
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  std::size_t read = 0;
+  const Subscription listening = EngineLog::Listen([this](LogChannel, std::string_view text) {
+    const std::scoped_lock lock(mutex);
+    lines.emplace_back(Trim(text.substr(text.find(']') + 1)));
+  });
+  const Subscription fromInfo = [] {
+    Log::SetLevel(LogLevel::Info);
+    return Subscription([] { Log::SetLevel(LogLevel::Error); });
+  }();
+  LoggedErrors errors;
+  TempFolder packageFolder;
+  TempFolder dataFolder;
+  Driver game{
+      {.dataFolder = dataFolder.Path(), .packageFolder = Configured(packageFolder), .seed = 1}};
+};
+
+TEST_F(AdLog, NamesTheAdUnitsAsTheyAreMadeAndTheVideoAsItIsAskedForAndShown) {
+  EXPECT_THAT(AdLines(),
+              ElementsAre("Initializing AdMod...", "Initializing AdMod Complete...",
+                          std::string("Creating AdMod Reward Video...:") + kRewardUnit,
+                          "Reward Video Requesting!local rewarded video, not loaded",
+                          std::string("Creating AdMod interVideo Video...:") + kInterUnit,
+                          "interVideo is null!", "Inter Video Requesting!", "Reward Video Loaded!",
+                          "Inter Video Loaded!"));
+
+  Disposables asking;
+  MsgCenter::GAsObservable<bool>(ADS_REQUEST_REWARD_VIDEO).Subscribe([](bool) {}).DisposeTo(asking);
+  game.Tap(AdCard::kCloseButton);
+  game.Step(10);
+  EXPECT_THAT(
+      AdLines(),
+      ElementsAre("OnN: Ads request reward video  ()", "Try to show reward video",
+                  "Showing reward video:local rewarded video, loaded", "Reward Video Closed!",
+                  "Reward Video Requesting!local rewarded video, not loaded",
+                  "Reward Video Loaded!"));
+
+  const std::scoped_lock lock(mutex);
+  EXPECT_THAT(lines, Each(Not(HasSubstr(kDeveloperKey))));
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ class Ad {
   virtual bool IsLoaded() const = 0;
   // Shows it once; it must be loaded again after that.
   virtual void Show() = 0;
+  // Its text form, as the log shows it.
+  virtual std::string ToString() const = 0;
 
   Event<> loaded;
   Event<const std::string&> failedToLoad;

@@ -21,6 +21,11 @@ class LocalAd final : public Ad {
     return isLoaded_ && network_.supply != LocalAds::Supply::NotReady;
   }
 
+  std::string ToString() const override {
+    return std::string(rewards_ ? "local rewarded video" : "local interstitial") +
+           (IsLoaded() ? ", loaded" : ", not loaded");
+  }
+
   void Show() override {
     isLoaded_ = false;
     if (network_.supply == LocalAds::Supply::Failing) {

@@ -26,10 +26,10 @@ void SDKAdMob::OnCreate() {
 }
 
 void SDKAdMob::OnAdsInit() {
-  LogW::Warning("Creating AdMod Reward Video...:");
+  LogW::Warning("Creating AdMod Reward Video...:{0}", AdsSetting("RWDID"));
   CreateRewardVideo();
   RequestRewardVideo();
-  LogW::Warning("Creating AdMod interVideo Video...:");
+  LogW::Warning("Creating AdMod interVideo Video...:{0}", AdsSetting("INTID"));
   CreateInterVideo();
   RequestInterVideo();
 }
@@ -58,7 +58,7 @@ void SDKAdMob::CreateRewardVideo() {
 }
 
 void SDKAdMob::RequestRewardVideo() {
-  LogW::Info("Reward Video Requesting!");
+  LogW::Info("Reward Video Requesting!{0}", rewardVideo_ ? rewardVideo_->ToString() : "");
   if (!rewardVideo_) {
     LogW::Info("rewardVideo is null!");
     return;
@@ -69,7 +69,7 @@ void SDKAdMob::RequestRewardVideo() {
 void SDKAdMob::ShowRewardVideo() {
   LogW::Warning("Try to show reward video");
   if (rewardVideo_ && rewardVideo_->IsLoaded()) {
-    LogW::Warning("Showing reward video:");
+    LogW::Warning("Showing reward video:{0}", rewardVideo_->ToString());
     rewardEarned_ = false;
     rewardVideo_->Show();
     return;

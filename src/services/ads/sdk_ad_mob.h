@@ -9,8 +9,8 @@
 namespace sweetspot {
 
 // Keeps one rewarded video and one interstitial loaded, shows them on command and reports how they
-// end over the bus. Its ids are the settings APPID, RWDID and INTID of the section [Ads], and are
-// never logged.
+// end over the bus. Its ids are the settings APPID, RWDID and INTID of the section [Ads]; the log
+// names the ad units as each is made.
 class SDKAdMob : public Singleton<SDKAdMob> {
  public:
   void OnCreate();

@@ -1,9 +1,10 @@
 #include "app/host/options.h"
 
-#include <cstdlib>
 #include <sstream>
 
 #include <gmock/gmock.h>
+
+#include "support/environment.h"
 
 namespace sweetspot {
 namespace {
@@ -21,13 +22,12 @@ constexpr const char* kValueOptions[] = {"--data-dir",   "--package",    "--size
 
 class CommandLine : public testing::Test {
  protected:
-  CommandLine() { setenv("XDG_DATA_HOME", "/data", true); }
-
   std::optional<Options> Parse(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "sweetspot");
     return ParseOptions(arguments, help);
   }
 
+  const Subscription dataHome = ChangeEnvironment({{"XDG_DATA_HOME", "/data"}});
   std::ostringstream help;
 };
 

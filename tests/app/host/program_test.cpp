@@ -37,6 +37,8 @@
 #include "platform/scene/assets/bundle_writer.h"
 #include "platform/scene/assets/zip_archive.h"
 #include "platform/scene/drawing/texture.h"
+#include "support/environment.h"
+#include "support/gl_driver.h"
 #include "support/paths.h"
 #include "support/throws.h"
 
@@ -55,28 +57,15 @@ struct Outcome {
   std::string errors;
 };
 
-// Whether a run draws pictures, and so loads the GL driver. LeakSanitizer can neither read nor
-// forgive what the driver holds as the process ends, since its libraries are gone by then, so such
-// a run goes without the leak check; the runs that do not draw check the game's own memory.
-enum class Drawing { No, Yes };
-
 // Starts `program` as a player would, its standard files set up by `actions`.
 pid_t Spawn(const char* program, std::vector<std::string> arguments,
-            const posix_spawn_file_actions_t& actions, Drawing drawing = Drawing::No) {
+            const posix_spawn_file_actions_t& actions) {
   arguments.insert(arguments.begin(), program);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  std::string noLeakCheck = "LSAN_OPTIONS=detect_leaks=0";
-  std::vector<char*> environment;
-  for (char** variable = environ; *variable; ++variable) {
-    if (!std::string_view(*variable).starts_with("LSAN_OPTIONS=")) environment.push_back(*variable);
-  }
-  if (drawing == Drawing::Yes) environment.push_back(noLeakCheck.data());
-  environment.push_back(nullptr);
   pid_t child = 0;
-  const int failure = posix_spawn(&child, program, &actions, nullptr, argv.data(),
-                                  drawing == Drawing::Yes ? environment.data() : environ);
+  const int failure = posix_spawn(&child, program, &actions, nullptr, argv.data(), environ);
   if (failure != 0) throw std::system_error(failure, std::generic_category(), "posix_spawn");
   return child;
 }
@@ -89,14 +78,14 @@ Outcome AwaitGame(pid_t game, const fs::path& errorFile) {
 
 // Runs `program` itself in `folder`.
 Outcome RunIn(const fs::path& folder, const char* program, std::vector<std::string> arguments,
-              const fs::path& errorFile, Drawing drawing = Drawing::No) {
+              const fs::path& errorFile) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const pid_t game = Spawn(program, std::move(arguments), actions, drawing);
+  const pid_t game = Spawn(program, std::move(arguments), actions);
   posix_spawn_file_actions_destroy(&actions);
   return AwaitGame(game, errorFile);
 }
@@ -233,8 +222,8 @@ class ProgramStart : public testing::Test {
  protected:
   ProgramStart() { CopyPackage(package); }
 
-  Outcome Run(std::vector<std::string> arguments, Drawing drawing = Drawing::No) {
-    return RunIn(folder.Path(), PROGRAM_FILE, std::move(arguments), folder / "errors.txt", drawing);
+  Outcome Run(std::vector<std::string> arguments) {
+    return RunIn(folder.Path(), PROGRAM_FILE, std::move(arguments), folder / "errors.txt");
   }
   Outcome Play() {
     return Run({"--headless", "--frames", "300", "--package", package, "--data-dir", data});
@@ -402,6 +391,7 @@ TEST_F(ProgramStart, ADamagedFontStopsTheGameBeforeTheSave) {
 // Faults that only a faulty packer makes pass the start check, whose archives are whole; the game
 // finds them when it loads or draws the bundle, and the run ends as if the load had failed.
 TEST_F(ProgramStart, ABundleDamagedPastTheStartCheckEndsTheRunInFailure) {
+  const Subscription forgiven = ForgiveGlDriverLeaksOfPrograms();
   const FileDamage cases[] = {
       {"fui/common_atlas0.png.bytes", "the picture common_atlas0.png is damaged",
        [](const fs::path& file) { ChangeAsset(file, "common_atlas0.png", Scramble); }},
@@ -417,8 +407,7 @@ TEST_F(ProgramStart, ABundleDamagedPastTheStartCheckEndsTheRunInFailure) {
   };
   ForEachDamage("Bundles/Android", cases, [&](const std::string& fault) {
     const Outcome outcome = Run({"--headless", "--frames", "300", "--package", package,
-                                 "--data-dir", data, "--screenshot", folder / "shot.png"},
-                                Drawing::Yes);
+                                 "--data-dir", data, "--screenshot", folder / "shot.png"});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.errors, "sweetspot: " + fault + "\n");
   });
@@ -472,7 +461,7 @@ TEST_F(ProgramStart, OnAReadOnlyDataFolderTheGamePlaysSaysSoOnceAndEndsInFailure
 // the one line of the refusal, before anything is made: a data folder, the default one, or a
 // screenshot's folder or file.
 TEST_F(ProgramStart, ABadOptionIsRefusedInOneLineAndMakesNothing) {
-  setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), true);
+  const Subscription dataHome = ChangeEnvironment({{"XDG_DATA_HOME", (folder / "xdg").string()}});
   const std::string missing = (folder / "missing").string();
   const std::string asFolder = (package / "assets/res_index.xml/shot.png").string();
   const std::string shot = (folder / "shot.png").string();
@@ -534,17 +523,17 @@ TEST_F(ProgramStart, HelpAloneEndsWell) {
 }
 
 TEST_F(ProgramStart, AScreenshotInAFolderThatIsThereIsWritten) {
+  const Subscription forgiven = ForgiveGlDriverLeaksOfPrograms();
   const fs::path shot = folder / "shot.png";
   const Outcome outcome = Run({"--headless", "--frames", "3", "--package", package, "--data-dir",
-                               data, "--screenshot", shot.string()},
-                              Drawing::Yes);
+                               data, "--screenshot", shot.string()});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.errors, "");
   EXPECT_GT(fs::file_size(shot), 0);
 }
 
 TEST_F(ProgramStart, WithoutADisplayItPointsToTheHeadlessRun) {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  const Subscription hidden = HideDisplay();
   const Outcome outcome = Run({"--frames", "3", "--package", package, "--data-dir", data});
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.errors, StartsWith("sweetspot: No display to open a window on"));
@@ -554,7 +543,7 @@ TEST_F(ProgramStart, WithoutADisplayItPointsToTheHeadlessRun) {
 TEST_F(ProgramStart, AWindowStopsOnTheFaultToo) {
   // Without a display the box cannot be shown, and a second line says so; the fault still stops
   // the start.
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  const Subscription hidden = HideDisplay();
   fs::remove(bundles / "shared/halo.png.bytes");
   const Outcome outcome = Run({"--frames", "3", "--package", package, "--data-dir", data});
   EXPECT_EQ(outcome.status, 1);
@@ -567,13 +556,10 @@ TEST_F(ProgramStart, AWindowStopsOnTheFaultToo) {
 // A campaign takes minutes; whoever reads its report through a pipe sees each line as it is made.
 TEST(Playtester, ReportsIntoAPipeALineAtATime) {
   const TempFolder folder;
+  // Its own temporary folder outlives a killed run.
+  const Subscription temporary = ChangeEnvironment({{"TMPDIR", folder.Path().string()}});
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
-  // Its own temporary folder outlives a killed run; the tests after this one keep theirs.
-  const char* temporary = std::getenv("TMPDIR");
-  const std::optional<std::string> kept =
-      temporary ? std::optional<std::string>(temporary) : std::nullopt;
-  setenv("TMPDIR", folder.Path().c_str(), true);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
@@ -582,7 +568,6 @@ TEST(Playtester, ReportsIntoAPipeALineAtATime) {
   const pid_t playtest =
       Spawn(PLAYTEST_FILE, {"--package", PackageFolder().string(), "campaign"}, actions);
   posix_spawn_file_actions_destroy(&actions);
-  kept ? setenv("TMPDIR", kept->c_str(), true) : unsetenv("TMPDIR");
   close(ends[1]);
 
   FILE* report = fdopen(ends[0], "r");
@@ -643,10 +628,11 @@ TEST(Playtester, ABadOptionIsRefusedInOneLine) {
 
 TEST(Playtester, TwoDashesEndItsOptions) {
   const TempFolder folder;
+  const Subscription forgiven = ForgiveGlDriverLeaksOfPrograms();
   const Outcome outcome =
       RunIn(folder.Path(), PLAYTEST_FILE,
             {"--package", PackageFolder().string(), "shots", "--first-level", "--", "--package"},
-            folder / "errors.txt", Drawing::Yes);
+            folder / "errors.txt");
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.errors, "");
   EXPECT_TRUE(fs::exists(folder / "--package/01_loading.png"));

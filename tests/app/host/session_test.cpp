@@ -1,7 +1,6 @@
 #include "app/host/session.h"
 
 #include <csignal>
-#include <cstdlib>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +8,7 @@
 #include "platform/core/random.h"
 #include "platform/device/quit_signals.h"
 #include "platform/scene/scene.h"
+#include "support/environment.h"
 #include "support/gl_driver.h"
 #include "support/logged_errors.h"
 #include "support/paths.h"
@@ -90,7 +90,7 @@ TEST_F(Application, SaysWhyItCannotRun) {
   ExpectRefusal("Moon");
 
   options.headless = false;
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  const Subscription hidden = HideDisplay();
   ExpectRefusal("No display");
 
   options.packageFolder = folder / "nowhere";

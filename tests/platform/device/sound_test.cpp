@@ -12,6 +12,7 @@
 #include "platform/core/clock.h"
 #include "platform/device/mixer_speaker.h"
 #include "support/device_test.h"
+#include "support/environment.h"
 #include "support/mp3.h"
 
 namespace sweetspot {
@@ -70,12 +71,6 @@ TEST_F(SilentPhone, TellsWhatWouldBeHeard) {
 // SDL's disk driver stands where the sound card would.
 class SoundCard : public RuntimeTest {
  protected:
-  SoundCard() {
-    setenv("SDL_AUDIODRIVER", "disk", true);
-    setenv("SDL_DISKAUDIOFILE", file_.c_str(), true);
-  }
-  ~SoundCard() override { unsetenv("SDL_AUDIODRIVER"); }
-
   // The peak of each hundredth of a second that the card plays from now on, after a moment to
   // settle.
   std::vector<int> Listen(int hundredths) {
@@ -97,6 +92,8 @@ class SoundCard : public RuntimeTest {
  private:
   TempFolder folder_;
   std::filesystem::path file_ = folder_ / "played.raw";
+  const Subscription driver_ =
+      ChangeEnvironment({{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file_.string()}});
 };
 
 TEST_F(SoundCard, PlaysALoopWithoutAGapAtTheVolumeSet) {
@@ -126,7 +123,7 @@ TEST_F(SoundCard, AnEndedVoiceDoesNotStopALaterOne) {
 }
 
 TEST_F(SoundCard, WithoutOneThereIsSilenceAndNoError) {
-  setenv("SDL_AUDIODRIVER", "none", true);
+  const Subscription none = ChangeEnvironment({{"SDL_AUDIODRIVER", "none"}});
   const auto voice = MixerSpeaker().Play(Hum(0.05), {});
   ASSERT_TRUE(voice);
   voice->SetVolume(0.5f);

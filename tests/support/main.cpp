@@ -1,0 +1,82 @@
+// The main of every test program.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+extern char** environ;
+
+namespace sweetspot {
+namespace {
+
+// What the tests of one program share through their process.
+struct ProcessState {
+  std::vector<std::string> environment;
+  std::filesystem::path folder;
+
+  static ProcessState Now() {
+    ProcessState state{{}, std::filesystem::current_path()};
+    for (char** each = environ; *each != nullptr; ++each) state.environment.emplace_back(*each);
+    std::ranges::sort(state.environment);
+    return state;
+  }
+
+  void Restore() const {
+    clearenv();
+    for (const std::string& each : environment) {
+      const auto equals = each.find('=');
+      setenv(each.substr(0, equals).c_str(), each.substr(equals + 1).c_str(), true);
+    }
+    std::filesystem::current_path(folder);
+  }
+};
+
+// Fails a test that leaves the environment or the working folder changed, and puts them back, so
+// that the tests after it run as they would alone. ctest runs one test a process, and would not
+// see such a change otherwise.
+class LeavesTheProcessAsItFoundIt final : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { before_ = ProcessState::Now(); }
+
+  void OnTestEnd(const testing::TestInfo&) override {
+    const ProcessState after = ProcessState::Now();
+    if (after.folder == before_.folder && after.environment == before_.environment) return;
+    if (after.folder != before_.folder) {
+      ADD_FAILURE() << "The test left the working folder at " << after.folder << ", not "
+                    << before_.folder;
+    }
+    if (after.environment != before_.environment) {
+      std::vector<std::string> changed;  // the variables as they were, and as they are
+      std::ranges::set_symmetric_difference(before_.environment, after.environment,
+                                            std::back_inserter(changed));
+      ADD_FAILURE() << "The test left its environment changed: " << testing::PrintToString(changed);
+    }
+    before_.Restore();
+  }
+
+  ProcessState before_;
+};
+
+}  // namespace
+}  // namespace sweetspot
+
+#if defined(__SANITIZE_THREAD__)
+// Debian builds the HTTP library that the test servers stand on without ThreadSanitizer, which
+// thus misses the check inside it that a static table has been made: two of its worker threads
+// seem to race on memory that the library allocated and reads itself. A report is dropped only
+// where a stack runs through the library, as the test servers' handlers do and the game's code
+// never does. Ignoring the calls that the library makes would not do: that hides the order that
+// its sockets give, and so reports races that are none.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
+#endif
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new sweetspot::LeavesTheProcessAsItFoundIt);
+  return RUN_ALL_TESTS();
+}
