@@ -18,6 +18,7 @@ build: build/release/build.ninja
 test: build check build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	ctest --preset sanitize --parallel $$(nproc)
+	mkdir -p build/smoke
 	$(BIN)/sweetspot --headless --frames 300 --data-dir build/smoke --screenshot build/smoke/lobby.png
 	$(BIN)/playtest campaign
 	$(BIN)/playtest kills --times 20
