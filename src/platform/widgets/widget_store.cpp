@@ -1,5 +1,7 @@
 #include "platform/widgets/widget_store.h"
 
+#include <algorithm>
+
 #include "platform/core/engine_log.h"
 #include "platform/core/loop.h"
 #include "platform/widgets/widget.h"
@@ -24,6 +26,14 @@ void WidgetStore::AdvanceAll() {
       if (!widget.IsDisposed()) widget.Advance();
     });
   }
+}
+
+void WidgetStore::FreeDisposedSince(std::size_t count) {
+  const auto made =
+      widgets_.begin() + static_cast<std::ptrdiff_t>(std::min(count, widgets_.size()));
+  widgets_.erase(
+      std::remove_if(made, widgets_.end(), [](const auto& widget) { return widget->IsDisposed(); }),
+      widgets_.end());
 }
 
 void WidgetStore::FreeDisposed() {

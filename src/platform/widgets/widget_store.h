@@ -18,6 +18,10 @@ class WidgetStore {
 
   void Keep(std::unique_ptr<Widget> widget);
   std::size_t Count() const { return widgets_.size(); }
+  // Frees at once, not at the end of the step, the disposed widgets among those kept since the
+  // store held `count`: for what a caller made and disposed within one call, which nothing else
+  // refers to.
+  void FreeDisposedSince(std::size_t count);
 
  private:
   void AdvanceAll();

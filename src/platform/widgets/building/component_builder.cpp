@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/runtime.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/group.h"
 #include "platform/widgets/label.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/widget_factory.h"
+#include "platform/widgets/widget_store.h"
 
 namespace sweetspot {
 namespace {
@@ -139,9 +141,14 @@ Container& ComponentBuilder::Build(WidgetPackage& package, const std::string& na
   return component;
 }
 
+// Nothing refers to a trial, so it goes at once rather than at the end of the step, which would
+// hold all of a package's components in memory together.
 void ComponentBuilder::TryAll(WidgetPackage& package) {
+  WidgetStore& store = Runtime::Get<WidgetStore>();
   for (const auto& item : package.Descriptor().at("components").items()) {
+    const std::size_t before = store.Count();
     Build(package, item.key()).Dispose();
+    store.FreeDisposedSince(before);
   }
 }
 
