@@ -110,10 +110,14 @@ void CheckXmlBounds(std::string_view text, std::string_view path, const XmlBound
   CheckCounts(text, path, bounds);
 }
 
-void SaveXmlDoc(const pugi::xml_document& document, const std::string& path) {
+std::string XmlText(const pugi::xml_document& document) {
   std::ostringstream text;
   document.save(text, "  ", pugi::format_default | pugi::format_no_declaration);
-  Files::WriteAtomically(path, AsBytes(text.view()));
+  return std::move(text).str();
+}
+
+void SaveXmlDoc(const pugi::xml_document& document, const std::string& path) {
+  Files::WriteAtomically(path, AsBytes(XmlText(document)));
 }
 
 void CopyFileFromStreamingAssetsToPersistent(std::string_view streamingPath,

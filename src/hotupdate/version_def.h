@@ -54,6 +54,8 @@ struct XmlBounds {
 pugi::xml_document LoadXmlDocFromFile(const std::string& path, const XmlBounds& bounds = {});
 // Throws when the text, to be written at `path`, would be refused on reading.
 void CheckXmlBounds(std::string_view text, std::string_view path, const XmlBounds& bounds);
+// The document as we write it: each element on a line of its own, indented, without a declaration.
+std::string XmlText(const pugi::xml_document& document);
 // These replace their target atomically.
 void SaveXmlDoc(const pugi::xml_document& document, const std::string& path);
 void CopyFileFromStreamingAssetsToPersistent(std::string_view streamingPath,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -55,10 +54,13 @@ std::int64_t MostBytesOf(const ResEntry& entry) {
   return kEntryFrame + kMostBytesPerCharacter * std::ssize(entry.file + entry.size + entry.md5);
 }
 
+bool HoldsControlCharacter(std::string_view text) {
+  return std::ranges::any_of(text,
+                             [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
+}
+
 std::string Record(std::string_view operation, const ResEntry& entry) {
-  const std::string fields = entry.file + entry.size + entry.md5;
-  if (std::ranges::any_of(fields,
-                          [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); }))
+  if (HoldsControlCharacter(entry.file + entry.size + entry.md5))
     throw std::invalid_argument(fmt::format("{:?} cannot be journaled", entry.Md5Filename()));
   return fmt::format("{}\t{}\t{}\t{}\n", operation, entry.file, entry.size, entry.md5);
 }
@@ -67,10 +69,9 @@ std::string Record(std::string_view operation, const ResEntry& entry) {
 
 bool ResEntry::IsSafe() const {
   constexpr auto kNowhere = std::string::npos;
-  const bool control =
-      std::ranges::any_of(file, [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
   return !file.starts_with('/') && file.find("..") == kNowhere &&
-         file.find_first_of("\\'") == kNowhere && !control && md5.size() == VersionDef::MD5Len &&
+         file.find_first_of("\\'") == kNowhere && !HoldsControlCharacter(file) &&
+         md5.size() == VersionDef::MD5Len &&
          md5.find_first_not_of("0123456789abcdef") == kNowhere && Size().has_value();
 }
 
@@ -243,9 +244,7 @@ bool ResourceIndex::HasRoomFor(const std::vector<ResEntry>& entries) const {
 Routine ResourceIndex::SaveCRI() {
   if (!journals_) throw std::logic_error(path_ + " is only to be read");
   journal_.reset();
-  std::ostringstream out;
-  document_->save(out, "  ", pugi::format_default | pugi::format_no_declaration);
-  const auto text = std::make_shared<const std::string>(std::move(out).str());
+  const auto text = std::make_shared<const std::string>(VersionDef::XmlText(*document_));
   Routine writing = OnWorkerThread([text, path = path_, bounds = bounds_](std::stop_token) {
     VersionDef::CheckXmlBounds(*text, path, bounds);
     Files::WriteAtomically(path, AsBytes(*text));

@@ -100,13 +100,9 @@ Routine VersionChecker::CheckUpgrade(Record checkStatus) {
     // for a large index take some milliseconds each.
     co_await NextFrame();
     const Ref<bool> ready;
-    try {
-      co_await PrepareLocalInfo(ready);
-      prepared = ready.Value();
-    } catch (const std::exception& error) {
-      LogW::Error("{0}", error.what());
-      prepared = false;
-    }
+    Routine preparing = Logged(PrepareLocalInfo(ready));
+    co_await preparing;
+    prepared = ready.Value();
   }
   if (!prepared) {
     LogW::Warning("Local file is not ready.");
@@ -163,8 +159,9 @@ Routine VersionChecker::Host(Routine routine) {
 // A local index that cannot be read is set aside, and the check goes on from the built-in one, so
 // that the next update heals it.
 Routine VersionChecker::PrepareLocalInfo(Ref<bool> ret) {
-  co_await SeedLocalIndex(ret);
-  if (!ret.Value()) co_return;
+  const Ref<bool> seeded;
+  co_await SeedLocalIndex(seeded);
+  if (!seeded.Value()) co_return;
   std::string fault;
   try {
     co_await OpenLocalIndex();
@@ -174,8 +171,8 @@ Routine VersionChecker::PrepareLocalInfo(Ref<bool> ret) {
   if (!fault.empty()) {
     LogW::Error("Cannot read the local resource index, which is kept as {0}: {1}",
                 LocalInfo::SetAsideIndex(), fault);
-    co_await SeedLocalIndex(ret);
-    if (!ret.Value()) co_return;
+    co_await SeedLocalIndex(seeded);
+    if (!seeded.Value()) co_return;
     co_await OpenLocalIndex();
   }
   FinishInterruptedFile();
@@ -184,6 +181,7 @@ Routine VersionChecker::PrepareLocalInfo(Ref<bool> ret) {
     Routine saving = Logged(clientRI_->SaveCRI());
     co_await saving;
   }
+  ret.SetValue(true);
 }
 
 Routine VersionChecker::SeedLocalIndex(Ref<bool> ret) {
