@@ -55,20 +55,23 @@ std::int64_t Occurrences(std::string_view text, std::string_view part) {
 // Every element, comment or declaration starts with a '<' that no '/' follows, and every
 // attribute has an '=', so these counts are never below theirs. An end tag is no element of its
 // own.
-void CheckCounts(std::string_view text, std::string_view path, const XmlBounds& bounds) {
+XmlCounts CheckCounts(std::string_view text, std::string_view path, const XmlBounds& bounds) {
+  const XmlCounts counts = CountXml(text);
   const auto check = [&](std::int64_t count, std::int64_t most, std::string_view what) {
     if (count <= most) return;
     throw std::runtime_error(fmt::format("{} holds more than {} {}", path, most, what));
   };
-  check(Occurrences(text, "<") - Occurrences(text, "</"), bounds.elements, "elements");
-  check(Occurrences(text, "="), bounds.attributes, "attributes");
+  check(counts.elements, bounds.elements, "elements");
+  check(counts.attributes, bounds.attributes, "attributes");
+  return counts;
 }
 
-pugi::xml_document ParseXml(const Bytes& text, std::string_view path,
-                            const XmlBounds& bounds = {}) {
+pugi::xml_document ParseXml(const Bytes& text, std::string_view path, const XmlBounds& bounds = {},
+                            XmlCounts* counted = nullptr) {
   if (HoldsNul(AsText(text)))
     throw std::runtime_error(fmt::format("{} holds a NUL character", path));
-  CheckCounts(AsText(text), path, bounds);
+  const XmlCounts counts = CheckCounts(AsText(text), path, bounds);
+  if (counted) *counted = counts;
   pugi::xml_document document;
   if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
     throw std::runtime_error(
@@ -98,16 +101,38 @@ pugi::xml_document LoadXmlDocFromStreamingAssets(std::string_view path) {
   return ParseXml(LoadBytesFromStreamingAssets(path), path);
 }
 
-pugi::xml_document LoadXmlDocFromFile(const std::string& path, const XmlBounds& bounds) {
-  return ParseXml(
-      Files::Read(path, static_cast<std::size_t>(std::max<std::int64_t>(bounds.bytes, 0))), path,
-      bounds);
+pugi::xml_document LoadXmlDocFromText(const Bytes& text, std::string_view name) {
+  return ParseXml(text, name);
 }
 
-void CheckXmlBounds(std::string_view text, std::string_view path, const XmlBounds& bounds) {
+XmlCounts& XmlCounts::operator+=(const XmlCounts& more) {
+  bytes += more.bytes;
+  elements += more.elements;
+  attributes += more.attributes;
+  return *this;
+}
+
+bool XmlCounts::Within(const XmlBounds& bounds) const {
+  return bytes <= bounds.bytes && elements <= bounds.elements && attributes <= bounds.attributes;
+}
+
+XmlCounts CountXml(std::string_view text) {
+  return {.bytes = std::ssize(text),
+          .elements = Occurrences(text, "<") - Occurrences(text, "</"),
+          .attributes = Occurrences(text, "=")};
+}
+
+pugi::xml_document LoadXmlDocFromFile(const std::string& path, const XmlBounds& bounds,
+                                      XmlCounts* counted) {
+  return ParseXml(
+      Files::Read(path, static_cast<std::size_t>(std::max<std::int64_t>(bounds.bytes, 0))), path,
+      bounds, counted);
+}
+
+XmlCounts CheckXmlBounds(std::string_view text, std::string_view path, const XmlBounds& bounds) {
   if (std::ssize(text) > bounds.bytes)
     throw std::length_error(fmt::format("{} would be larger than {} bytes", path, bounds.bytes));
-  CheckCounts(text, path, bounds);
+  return CheckCounts(text, path, bounds);
 }
 
 std::string XmlText(const pugi::xml_document& document) {

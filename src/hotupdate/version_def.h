@@ -43,6 +43,8 @@ bool IsStreamingFileExists(std::string_view path);
 // These throw when the file is missing or, for the XML documents, malformed or holding a NUL.
 Bytes LoadBytesFromStreamingAssets(std::string_view path);
 pugi::xml_document LoadXmlDocFromStreamingAssets(std::string_view path);
+// The text, named for its errors.
+pugi::xml_document LoadXmlDocFromText(const Bytes& text, std::string_view name);
 // What a file from outside may hold. The parser takes far more memory for an element or an
 // attribute than for its bytes, so their counts are bounded too.
 struct XmlBounds {
@@ -50,10 +52,22 @@ struct XmlBounds {
   std::int64_t elements = std::numeric_limits<std::int64_t>::max();
   std::int64_t attributes = std::numeric_limits<std::int64_t>::max();
 };
-// A file past its bounds throws before it is parsed.
-pugi::xml_document LoadXmlDocFromFile(const std::string& path, const XmlBounds& bounds = {});
-// Throws when the text, to be written at `path`, would be refused on reading.
-void CheckXmlBounds(std::string_view text, std::string_view path, const XmlBounds& bounds);
+// What the reader holds against the bounds: its bytes, every '<' that no '/' follows, and every
+// '='. No element or attribute goes uncounted, though some of what is counted may be neither.
+struct XmlCounts {
+  std::int64_t bytes = 0;
+  std::int64_t elements = 0;
+  std::int64_t attributes = 0;
+
+  XmlCounts& operator+=(const XmlCounts& more);
+  bool Within(const XmlBounds& bounds) const;
+};
+XmlCounts CountXml(std::string_view text);
+// A file past its bounds throws before it is parsed. `counted`, when given, gets its counts.
+pugi::xml_document LoadXmlDocFromFile(const std::string& path, const XmlBounds& bounds = {},
+                                      XmlCounts* counted = nullptr);
+// Throws when the text, to be written at `path`, would be refused on reading; else its counts.
+XmlCounts CheckXmlBounds(std::string_view text, std::string_view path, const XmlBounds& bounds);
 // The document as we write it: each element on a line of its own, indented, without a declaration.
 std::string XmlText(const pugi::xml_document& document);
 // These replace their target atomically.

@@ -8,6 +8,7 @@
 #include "framework/resources/file_name_map.h"
 #include "framework/singleton.h"
 #include "hotupdate/c_version.h"
+#include "platform/scene/routine.h"
 
 namespace sweetspot {
 
@@ -15,7 +16,12 @@ namespace sweetspot {
 // built-in files, so every name stands for itself.
 class VersionRuntime : public Singleton<VersionRuntime> {
  public:
-  void OnCreate() { LoadResIndex(); }
+  using Table = std::map<std::string, std::string>;
+
+  VersionRuntime() = default;
+  // With what a reading of the index found, if anything, which it then does not read again.
+  explicit VersionRuntime(std::optional<Table> read) : isRead_(true), read_(std::move(read)) {}
+  void OnCreate();
 
   std::string GetMD5Filename(std::string_view path) const { return std::string(path); }
   // Always there, and always empty.
@@ -24,16 +30,23 @@ class VersionRuntime : public Singleton<VersionRuntime> {
   // Reads the local index, or the built-in one when that is missing or no readable index. Without
   // either it returns false and keeps the table.
   bool LoadResIndex();
+  // As LoadResIndex, and makes the map when there is none, but parses on a worker, so that no step
+  // of it takes long.
+  static Routine LoadResIndexOnWorker();
   bool IsMD5ResAvailable() const { return isMD5ResAvailable_; }
   // The MD5 of each file of the index.
-  const std::map<std::string, std::string>& DictMD5() const { return dictMD5_; }
+  const Table& DictMD5() const { return dictMD5_; }
 
   // Of the local version file; the version check sets them.
   std::optional<CVersion> clientAppVersion;
   std::optional<CVersion> clientResVersion;
 
  private:
-  std::map<std::string, std::string> dictMD5_;
+  void Install(std::optional<Table> table);
+
+  bool isRead_ = false;
+  std::optional<Table> read_;
+  Table dictMD5_;
   bool isMD5ResAvailable_ = false;
 };
 

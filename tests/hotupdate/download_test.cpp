@@ -116,7 +116,7 @@ TEST_F(Download, PartialFileIsResumedOrBegunAgain) {
        {body, 206, {{"Content-Range", "bytes 7-29999/30000"}}},
        false,
        {"bytes=4000-", "bytes=0-", "bytes=0-"}},
-      {"wrong MD5", "wrong", {body}, false, {"bytes=5-"}},
+      {"wrong bytes begun again", "wrong", {body}, true, {"bytes=5-", "bytes=0-"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,14 +1,20 @@
 #include "hotupdate/check/version_checker.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
+#include <set>
 #include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "hotupdate/download/download_limits.h"
+#include "hotupdate/download/worker_thread.h"
 #include "hotupdate/hostile_server.h"
 #include "hotupdate/version_runtime.h"
+#include "platform/core/loop.h"
 #include "platform/io/files.h"
 #include "platform/io/md5.h"
 #include "support/device_test.h"
@@ -93,14 +99,40 @@ class HotUpdate : protected TestFolders, public testing::Test {
     return Finish(VersionChecker::Inst().UpdateResource(record, std::move(onProgress)));
   }
 
-  // Quits and starts again while the ball is half downloaded and the server has gone silent.
+  // Quits and starts again while the ball is half downloaded and the server has gone silent, once
+  // the bat is in place and entered.
   void InterruptBall() {
     server.Serve("/" + ball.Name(), {.body = ball.content, .stallAfter = 15'000});
     ASSERT_EQ(Check(), Status::NeedResources);
     Start(VersionChecker::Inst().UpdateResource(record));
-    StepUntil([&] { return record->currentFileDownloadedSize == 15'000; });
+    StepUntil([&] {
+      return record->currentFileDownloadedSize == 15'000 &&
+             Stored("Upgrade/cri.xml.journal").find("put\t" + bat.file) != std::string::npos;
+    });
     Restart(server.Url());
     server.Serve("/" + ball.Name(), {ball.content});
+  }
+
+  // Requests since `before` for a resource rather than the version file or the index.
+  std::vector<std::string> FilesAskedFor(std::size_t before) const {
+    std::vector<std::string> asked;
+    const auto requests = server.Requests();
+    for (std::size_t at = before; at < requests.size(); ++at) {
+      if (!requests[at].target.starts_with("/version.xml") &&
+          !requests[at].target.starts_with("/res_index.xml"))
+        asked.push_back(requests[at].target);
+    }
+    return asked;
+  }
+
+  // The downloaded files in the data folder, by their stored names.
+  std::set<std::string> StoredResources() const {
+    std::set<std::string> stored;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+      const std::string name = file.path().lexically_relative(dataFolder.Path()).generic_string();
+      if (file.is_regular_file() && !name.starts_with("Upgrade/")) stored.insert(name);
+    }
+    return stored;
   }
 
   std::vector<std::string> Wanted() const {
@@ -316,30 +348,31 @@ TEST_F(HotUpdate, IndexOfAsManyElementsAsItsBoundIsTaken) {
 }
 
 // The local index takes more room than the server's as we write it, and must stay ours to read.
-TEST_F(HotUpdate, UpdateFromAnIndexNearItsCapLeavesALocalIndexThatWeRead) {
-  constexpr int kProps = 8000;
-  std::string props;
-  for (int i = 0; i < kProps; ++i) {
+// The server's bounds hold as many entries named like the package's own as there may be elements.
+TEST_F(HotUpdate, UpdateFromAnIndexAtItsCapLeavesALocalIndexThatWeRead) {
+  const DownloadLimits& limits = Runtime::Get<DownloadLimits>();
+  const std::int64_t props = limits.indexElements - 4;  // Root, Resources, the bat and the kept
+  std::string entries;
+  for (std::int64_t i = 0; i < props; ++i) {
     const Resource prop{
-        fmt::format("Bundles/Android/stadium/crowd/banners/flag_prop_{:04}.prefab.bytes", i),
+        fmt::format("Bundles/Android/stadium/crowd/banners/flag_prop_{:05}.prefab.bytes", i),
         std::to_string(i)};
     BuildIn(prop.Name(), prop.content);
-    props += prop.Entry();
+    entries += prop.Entry();
   }
-  BuildIn("res_index.xml", Index(props + kept.Entry() + Resource{bat.file, "old"}.Entry()));
-  const std::string index = Index(props + kept.Entry() + bat.Entry());
+  BuildIn("res_index.xml", Index(entries + kept.Entry() + Resource{bat.file, "old"}.Entry()));
+  const std::string index = Index(entries + kept.Entry() + bat.Entry());
   server.Serve("/res_index.xml", {index});
-  const std::int64_t cap = Runtime::Get<DownloadLimits>().indexBytes;
-  ASSERT_LT(std::ssize(index), cap);
+  ASSERT_LT(std::ssize(index), limits.indexBytes);
 
   ASSERT_EQ(Check(), Status::NeedResources);
   EXPECT_THAT(Wanted(), ElementsAre(bat.file));
   EXPECT_EQ(Update(), Status::OK);
   const std::filesystem::path local = dataFolder / "Upgrade/cri.xml";
-  EXPECT_GT(static_cast<std::int64_t>(std::filesystem::file_size(local)), cap);
+  EXPECT_GT(static_cast<std::int64_t>(std::filesystem::file_size(local)), std::ssize(index));
 
   Restart(server.Url());
-  EXPECT_EQ(VersionRuntime::Inst().DictMD5().size(), kProps + 2u);
+  EXPECT_EQ(std::ssize(VersionRuntime::Inst().DictMD5()), props + 2);
   EXPECT_EQ(VersionRuntime::Inst().DictMD5().at(bat.file), bat.Md5());
   PublishVersion(VersionFile("1.0", "7"));
   EXPECT_EQ(Check(), Status::OK);
@@ -355,7 +388,10 @@ TEST_F(HotUpdate, UpdatesOfQuotedNamesNeverLeaveALocalIndexThatStopsTheNext) {
   // addresses of some 8 KiB.
   std::string quoted;
   for (int i = 0; i < 13; ++i) quoted += std::string(200, '"') + "/";
-  const DownloadLimits& limits = Runtime::Get<DownloadLimits>();
+  DownloadLimits& limits = Runtime::Get<DownloadLimits>();
+  // Shortened, so that three updates are few files.
+  limits.indexBytes = std::int64_t{1} << 20;
+  limits.localIndexBytes = 16 * limits.indexBytes;
   const std::filesystem::path local = dataFolder / "Upgrade/cri.xml";
   std::vector<Resource> first;
   for (int update = 1; update <= 3; ++update) {
@@ -387,8 +423,10 @@ TEST_F(HotUpdate, UpdatesOfQuotedNamesNeverLeaveALocalIndexThatStopsTheNext) {
   EXPECT_EQ(VersionRuntime::Inst().DictMD5().at(ball.file), ball.Md5());
 }
 
-// As an unreadable save is kept aside, so is the index, and the check starts from the built-in one.
-TEST_F(HotUpdate, UnreadableLocalIndexIsSetAsideAndTheNextUpdateHealsIt) {
+// As an unreadable save is kept aside, so is the index. The version file goes back to the
+// built-in one, so that the next check compares, though the server's version has not moved, and
+// the update enters the files that lie on disk without asking for them again.
+TEST_F(HotUpdate, UnreadableLocalIndexIsSetAsideAndHealedFromTheFilesOnDisk) {
   ASSERT_EQ(Check(), Status::NeedResources);
   ASSERT_EQ(Update(), Status::OK);
   const std::filesystem::path local = dataFolder / "Upgrade/cri.xml";
@@ -396,28 +434,228 @@ TEST_F(HotUpdate, UnreadableLocalIndexIsSetAsideAndTheNextUpdateHealsIt) {
   const std::int64_t bound = Runtime::Get<DownloadLimits>().localIndexBytes;
   const struct {
     const char* what;
-    std::string index;
-    const char* error;
-    const char* keptAs;
+    std::optional<std::string> index;  // none for a folder in its place
   } cases[] = {
-      {"cut", healthy.substr(0, healthy.size() / 2), "cri.xml, at byte", "cri.xml.bad"},
+      {"cut", healthy.substr(0, healthy.size() / 2)},
+      {"empty", ""},
+      {"garbage", std::string("\x89PNG\r\n\x1a\n\xff", 9)},
       {"past its bound",
-       healthy.substr(0, healthy.size() - 8) + std::string(bound, ' ') + "</Root>", "larger than",
-       "cri.xml.bad.2"},
+       healthy.substr(0, healthy.size() - 8) + std::string(bound, ' ') + "</Root>"},
+      {"a folder", std::nullopt},
   };
-  for (int version = 7; const auto& test : cases) {
+  for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
     Restart(server.Url());
-    std::ofstream(local, std::ios::trunc) << test.index;
-    PublishVersion(VersionFile("1.0", std::to_string(version++)));
+    std::filesystem::remove(local);
+    if (test.index) {
+      std::ofstream(local) << *test.index;
+    } else {
+      std::filesystem::create_directories(local / "inside");
+    }
     EXPECT_EQ(Check(), Status::NeedResources);
-    EXPECT_EQ(errors.Take("Cannot read the local resource index"), 1);
-    EXPECT_EQ(errors.Take(test.error), 1);  // the name map's, which reads the built-in one
-    EXPECT_EQ(Stored("Upgrade/" + std::string(test.keptAs)), test.index);
+    EXPECT_EQ(errors.Take("Cannot read the local resource index, which is kept as"), 1);
+    EXPECT_EQ(errors.Take("Cannot read the resource index:"),
+              test.index ? 1 : 0);  // the name map's
+    if (test.index) {
+      EXPECT_EQ(Stored("Upgrade/cri.xml.bad"), *test.index);
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "Upgrade/cri.xml.bad/inside"));
+    }
     EXPECT_THAT(Wanted(), ElementsAre(bat.file, ball.file));
+    const std::size_t before = server.Requests().size();
     EXPECT_EQ(Update(), Status::OK);
+    EXPECT_THAT(FilesAskedFor(before), testing::IsEmpty());
     EXPECT_EQ(Stored("Upgrade/cri.xml"), healthy);
+    EXPECT_TRUE(HasResVersion("6"));
     EXPECT_EQ(VersionRuntime::Inst().DictMD5().at(ball.file), ball.Md5());
+  }
+  // The newest copies, and no more.
+  EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "Upgrade/cri.xml.bad"));
+  EXPECT_EQ(Stored("Upgrade/cri.xml.bad.3"), *cases[2].index);
+  EXPECT_FALSE(std::filesystem::exists(dataFolder / "Upgrade/cri.xml.bad.4"));
+}
+
+// A journal that cannot be read goes aside alone: the index beside it stays, and so do its files.
+TEST_F(HotUpdate, UnreadableJournalIsSetAsideAndTheIndexKept) {
+  ASSERT_EQ(Check(), Status::NeedResources);
+  ASSERT_EQ(Update(), Status::OK);
+  const std::string healthy = Stored("Upgrade/cri.xml");
+  const std::filesystem::path journal = dataFolder / "Upgrade/cri.xml.journal";
+  const std::int64_t bound = Runtime::Get<DownloadLimits>().localIndexBytes;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"past its bound", [&] { std::ofstream(journal) << std::string(bound + 1, '\n'); }},
+      {"a folder", [&] { std::filesystem::create_directory(journal); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0); }},
+  };
+  for (int version = 7; const auto& [what, damage] : cases) {
+    SCOPED_TRACE(what);
+    Restart(server.Url());
+    damage();
+    PublishVersion(VersionFile("1.0", std::to_string(version++)));
+    const std::size_t before = server.Requests().size();
+    EXPECT_EQ(Check(), Status::OK);
+    EXPECT_EQ(errors.Take("Cannot read the local resource index's journal, which is kept as"), 1);
+    EXPECT_EQ(errors.Take("Cannot read the resource index:"), 1);  // the name map's
+    EXPECT_THAT(FilesAskedFor(before), testing::IsEmpty());
+    EXPECT_EQ(Stored("Upgrade/cri.xml"), healthy);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder / "Upgrade/cri.xml.journal.bad"));
+    EXPECT_EQ(VersionRuntime::Inst().DictMD5().at(ball.file), ball.Md5());
+  }
+}
+
+// The journal is read as strictly as the server's index: a line that no server could have sent
+// is passed over with one error, and never reaches the index.
+TEST_F(HotUpdate, JournalLinesThatNoServerCouldSendAreRefused) {
+  ASSERT_EQ(Check(), Status::NeedResources);
+  ASSERT_EQ(Update(), Status::OK);
+  const std::string healthy = Stored("Upgrade/cri.xml");
+  const std::string md5 = bat.Md5();
+  const std::string hostile[] = {
+      "put\t../outside\t5\t" + md5,
+      "put\t/tmp/outside\t5\t" + md5,
+      "put\tBundles/a\0b\t5\t" + md5,
+      "put\tBundles/bat #1.bytes\t5\t" + std::string(32, 'Z'),
+      "put\tBundles/bat #1.bytes\t5\t" + md5.substr(1),
+      "put\tBundles/c\t-5\t" + md5,
+      "mark\t../../outside\t5\t" + md5,
+      "put\tBundles/d\t5",
+      "forget\tall",
+  };
+  Restart(server.Url());
+  {
+    std::ofstream journal(dataFolder / "Upgrade/cri.xml.journal", std::ios::binary);
+    for (const std::string& line : hostile) journal << line << '\n';
+  }
+  PublishVersion(VersionFile("1.0", "7"));
+  EXPECT_EQ(Check(), Status::OK);
+  EXPECT_EQ(errors.Take("which is no edit of ours"), std::ssize(hostile));
+  EXPECT_EQ(Stored("Upgrade/cri.xml"), healthy);
+  EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/cri.xml.journal"));
+}
+
+// What an index no longer lists goes once the name map has let go of it: a replaced file, and one
+// that a version renamed.
+TEST_F(HotUpdate, EachVersionLeavesOnlyTheFilesThatItsIndexLists) {
+  for (int version = 6; version <= 9; ++version) {
+    SCOPED_TRACE(version);
+    const std::string mark = std::to_string(version);
+    const Resource resources[] = {{bat.file, "maple " + mark},
+                                  {ball.file, ball.content + mark},
+                                  {"props/renamed_" + mark + ".bytes", mark}};
+    std::string entries = kept.Entry();
+    std::set<std::string> listed;
+    for (const Resource& resource : resources) {
+      server.Serve("/" + resource.Name(), {resource.content});
+      entries += resource.Entry();
+      listed.insert(resource.Name());
+    }
+    server.Serve("/res_index.xml", {Index(entries)});
+    PublishVersion(VersionFile("1.0", mark));
+    ASSERT_EQ(Check(), Status::NeedResources);
+    ASSERT_EQ(Update(), Status::OK);
+    EXPECT_EQ(StoredResources(), listed);
+  }
+}
+
+// Each '=' counts as an attribute to the reader, and a name may hold many: the room that an
+// update asks for counts them, so that no fold is ever refused, and what the server no longer
+// lists makes room. The bounds are shortened, as is the number of files a version.
+TEST_F(HotUpdate, TwentyVersionsOfNamesFullOfEqualsSignsEachEndOK) {
+  constexpr int kPerVersion = 70;
+  DownloadLimits& limits = Runtime::Get<DownloadLimits>();
+  limits.indexAttributes = 3000;
+  limits.localIndexAttributes = 16 * limits.indexAttributes;
+  const std::string equals(38, '=');
+  for (int version = 6; version < 26; ++version) {
+    SCOPED_TRACE(version);
+    std::string entries;
+    for (int i = 0; i < kPerVersion; ++i) {
+      const Resource prop{fmt::format("props/{}{}_{}", equals, version, i), std::to_string(i)};
+      server.Serve("/" + prop.Name(), {prop.content});
+      entries += prop.Entry();
+    }
+    ASSERT_LE(VersionDef::CountXml(Index(entries)).attributes, limits.indexAttributes);
+    server.Serve("/res_index.xml", {Index(entries)});
+    PublishVersion(VersionFile("1.0", std::to_string(version)));
+    ASSERT_EQ(Check(), Status::NeedResources);
+    ASSERT_EQ(Update(), Status::OK);
+    EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/cri.xml.journal"));
+    EXPECT_EQ(std::ssize(StoredResources()), kPerVersion);
+  }
+}
+
+// An edit that follows a line cut short would be read as part of it, and lost, were the line to
+// stay: the journal is cut back to its last whole line first, even when no fold could clear it.
+TEST_F(HotUpdate, EditAfterALineCutShortStaysWholeThoughTheFoldFails) {
+  ASSERT_EQ(Check(), Status::NeedResources);
+  ASSERT_EQ(Update(), Status::OK);
+  Restart(server.Url());
+  std::ofstream(dataFolder / "Upgrade/cri.xml.journal") << "put\t" << kept.file << "\t9";
+  std::filesystem::remove(dataFolder / ball.Name());
+  // The draft of the index cannot be made, so every fold fails.
+  std::filesystem::create_directory(dataFolder / "Upgrade/cri.xml.tmp");
+  PublishVersion(VersionFile("1.0", "7"));
+  EXPECT_EQ(Check(), Status::NeedResources);
+  EXPECT_EQ(Update(), Status::NeedResources);
+  EXPECT_EQ(errors.Take("cri.xml.tmp"), 2);
+
+  std::filesystem::remove(dataFolder / "Upgrade/cri.xml.tmp");
+  Restart(server.Url());
+  EXPECT_EQ(VersionRuntime::Inst().DictMD5().at(ball.file), ball.Md5());
+  EXPECT_EQ(Check(), Status::OK);  // and no line of the journal is refused
+  EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/cri.xml.journal"));
+}
+
+// The comparison looks at a file's size, so one that a power cut left short is fetched again.
+TEST_F(HotUpdate, ListedFileCutShortIsFetchedAgain) {
+  ASSERT_EQ(Check(), Status::NeedResources);
+  ASSERT_EQ(Update(), Status::OK);
+  std::filesystem::resize_file(dataFolder / ball.Name(), 100);
+  Restart(server.Url());
+  PublishVersion(VersionFile("1.0", "7"));
+  ASSERT_EQ(Check(), Status::NeedResources);
+  EXPECT_THAT(Wanted(), ElementsAre(ball.file));
+  EXPECT_EQ(Update(), Status::OK);
+  EXPECT_TRUE(Stored(ball.Name()) == ball.content);
+}
+
+// A check stopped while one of its workers writes leaves none writing when the next one starts,
+// so the edit that the stopped one was folding in is in the index that the next one reads. Each
+// run stops the check as the next of its workers starts; the index is large, so that a fold takes
+// a while.
+TEST_F(HotUpdate, CheckStoppedWhileItsWorkerWritesLosesNoEditOfTheJournal) {
+  std::string props;
+  for (int i = 0; i < 8000; ++i) props += Resource{fmt::format("props/p{:04}", i), "p"}.Entry();
+  BuildIn("res_index.xml", Index(props + kept.Entry() + Resource{bat.file, "old"}.Entry()));
+  // A file in place, which only the journal enters, and which the next check must not want.
+  const Resource added{"added.txt", "new"};
+  server.Serve("/res_index.xml",
+               {Index(bat.Entry() + kept.Entry() + ball.Entry() + added.Entry())});
+  const auto other = std::make_shared<VOUpgrade>();
+  for (int worker = 1;; ++worker) {
+    SCOPED_TRACE(worker);
+    Restart(server.Url());
+    std::filesystem::remove_all(dataFolder / "Upgrade");
+    ASSERT_EQ(Check(), Status::NeedResources);  // which seeds the index
+    Restart(server.Url());
+    std::ofstream(dataFolder / "Upgrade/cri.xml.journal")
+        << "put\t" << added.file << "\t3\t" << added.Md5() << "\n";
+    std::ofstream(dataFolder / added.Name()) << added.content;
+    const RoutineHandle stopped = Start(VersionChecker::Inst().CheckUpgrade(other));
+    int started = 0;
+    for (bool wasRunning = false; stopped.IsRunning();) {
+      Loop::Step();
+      const bool running = AnyWorkerIsRunning();
+      if (running && !wasRunning && ++started == worker) break;
+      wasRunning = running;
+    }
+    const bool ranWhole = !stopped.IsRunning();
+    stopped.Stop();
+    EXPECT_EQ(Check(), Status::NeedResources);
+    EXPECT_THAT(Wanted(), ElementsAre(bat.file, ball.file));
+    EXPECT_THAT(Stored("Upgrade/cri.xml"), HasSubstr(added.Md5()));
+    if (ranWhole) break;
   }
 }
 

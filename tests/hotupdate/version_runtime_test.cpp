@@ -1,11 +1,13 @@
 #include "hotupdate/version_runtime.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "framework/resources/varnel_resource_module.h"
 #include "hotupdate/download/download_limits.h"
 #include "hotupdate/version_def.h"
 #include "support/own_package_test.h"
+#include "support/step_until.h"
 
 namespace sweetspot {
 namespace {
@@ -63,13 +65,24 @@ TEST_F(NameMap, LocalIndexComesFirstUnlessItIsUnreadable) {
   EXPECT_THAT(map.DictMD5(), ElementsAre(Pair("a", "packed")));
 }
 
-// An edit that a run which ended while writing it cut short is passed over.
-TEST_F(NameMap, LocalIndexIsReadWithItsJournalUpToItsLastWholeEdit) {
-  WriteIndex(local, R"(<Res file="a" md5="1"/><Res file="b" md5="1"/>)");
+// An edit that a run which ended while writing it cut short is passed over, and so is a line that
+// names a file as no server's index may.
+TEST_F(NameMap, LocalIndexIsReadWithTheEditsOfItsJournalThatAreOurs) {
+  const std::string one(32, '1'), two(32, '2'), three(32, '3');
+  WriteIndex(local, fmt::format(R"(<Res file="a" md5="{0}"/><Res file="b" md5="{0}"/>)", one));
   Write(local.string() + ".journal",
-        "put\ta\t1\t2\nmark\tc\t1\t3\nput\tc\t1\t3\nunmark\nput\tb\t1");
-  EXPECT_THAT(VersionRuntime::Inst().DictMD5(),
-              ElementsAre(Pair("a", "2"), Pair("b", "1"), Pair("c", "3")));
+        fmt::format("put\ta\t1\t{1}\nput\t../x\t1\t{1}\nput\tb\t1\tbad\nmark\tc\t1\t{2}\n"
+                    "put\tc\t1\t{2}\nunmark\nput\tb\t1\t{1}",
+                    one, two, three));
+  const auto expected = ElementsAre(Pair("a", two), Pair("b", one), Pair("c", three));
+
+  // Read on a worker, which makes the map, as the first lookup would.
+  RoutineHost host;
+  const RoutineHandle loading = host.Start(VersionRuntime::LoadResIndexOnWorker());
+  StepUntil([&] { return !loading.IsRunning(); });
+  EXPECT_THAT(VersionRuntime::Inst().DictMD5(), expected);
+  EXPECT_TRUE(VersionRuntime::Inst().LoadResIndex());
+  EXPECT_THAT(VersionRuntime::Inst().DictMD5(), expected);
 }
 
 TEST(Md5FileName, EndsInAnUnderscoreAndThirtyTwoCharacters) {

@@ -52,6 +52,11 @@ bool CreatePersistentVersionXml() {
   return true;
 }
 
+// A copy of the built-in version file, or the local one as it was when there is none.
+void ResetVersionXml() {
+  if (CreatePersistentVersionXml()) LoadPersistentVersinXml();
+}
+
 bool PrepareVersionXml() {
   if (LoadPersistentVersinXml()) {
     const Versions builtIn = LoadVersionXml(true, VERSION_XML).value_or(Versions{});
@@ -76,18 +81,30 @@ bool Prepare() {
   return true;
 }
 
-std::string SetAsideIndex() { return Files::MoveAside(PathOf(CRI_XML)); }
+std::string SetAside(const std::string& path) {
+  constexpr int kKeptCopies = 3;
+  const std::string keptAs = Files::RotateAside(path, kKeptCopies);
+  ResetVersionXml();
+  return keptAs;
+}
+
+bool HoldsNoFile(const std::string& path) {
+  std::error_code missing;
+  const std::filesystem::file_status status = std::filesystem::status(path, missing);
+  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
 
 IndexState PrepareIndex() {
   if (Files::Exists(PathOf(CRI_XML))) return IndexState::Present;
+  // The version goes first: after a crash in between, the next check still finds no index.
+  ResetVersionXml();
   // Edits of an index that has gone belong to no other.
-  SafeDeleteFile(ResourceIndex::JournalOf(PathOf(CRI_XML)));
+  std::filesystem::remove_all(ResourceIndex::JournalOf(PathOf(CRI_XML)));
   if (!IsStreamingFileExists(RES_INDEX_XML)) {
     LogW::Error("CRI is not exist.");
-    return IndexState::Missing;
+    return IndexState::Unseedable;
   }
-  CopyFileFromStreamingAssetsToPersistent(RES_INDEX_XML, PathOf(CRI_XML));
-  return IndexState::Seeded;
+  return IndexState::Missing;
 }
 
 void UpdateLocalResVersion(const std::string& resVersion) {

@@ -13,12 +13,17 @@ std::string PathOf(std::string_view name);
 // belongs to an older application (whose index then goes), and hands the versions to the
 // VersionRuntime. False when there is nothing to seed it from; a file error may also throw.
 bool Prepare();
-// Keeps a local index that cannot be read beside it, as "cri.xml.bad" or "cri.xml.bad.2" and so
-// on, and returns that name.
-std::string SetAsideIndex();
-enum class IndexState { Present, Seeded, Missing };
-// Seeds the local index from the built-in one where it is missing; the name map is then to read it
-// again. Missing when there is nothing to seed it from.
+// Keeps what stands at the path and cannot be read beside it, the newest as "<path>.bad", the one
+// before as "<path>.bad.2", and the oldest as "<path>.bad.3"; an older one goes. Returns the new
+// name. The version file goes back to the built-in one, so that the next comparison is with the
+// server, whose files then come again, or are entered from where they lie.
+std::string SetAside(const std::string& path);
+// Whether something other than a file, such as a folder, stands at the path.
+bool HoldsNoFile(const std::string& path);
+enum class IndexState { Present, Missing, Unseedable };
+// Whether there is a local index. Where there is none, the edits of the one that went go too, and
+// the version file goes back to the built-in one, as for one set aside: the index is then to be
+// seeded from the built-in one, which is Unseedable when there is none.
 IndexState PrepareIndex();
 void UpdateLocalResVersion(const std::string& resVersion);
 

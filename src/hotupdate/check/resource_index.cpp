@@ -28,10 +28,13 @@ constexpr char kMark[] = "mark";
 constexpr char kUnmark[] = "unmark";
 
 // An entry in our form: a line of its own, indented, its attributes between quotes, where a
-// character takes at most six bytes ('"' becomes "&quot;").
+// character takes at most six bytes ('"' becomes "&quot;"). The reader counts its '<' and each
+// '=', of which a name may hold more; a '<' in a name is written "&lt;".
 constexpr std::int64_t kMostBytesPerCharacter = 6;
 constexpr std::int64_t kEntryFrame = 40;
 constexpr std::int64_t kAttributesPerEntry = 3;
+// Most of a line of a journal that an error shows.
+constexpr std::size_t kShownEditBytes = 200;
 
 pugi::xml_node Resources(const pugi::xml_document& index) {
   return index.child(kRoot).child("Resources");
@@ -50,8 +53,18 @@ void Append(pugi::xml_node parent, const ResEntry& entry) {
   node.append_attribute("md5") = entry.md5.c_str();
 }
 
-std::int64_t MostBytesOf(const ResEntry& entry) {
-  return kEntryFrame + kMostBytesPerCharacter * std::ssize(entry.file + entry.size + entry.md5);
+VersionDef::XmlCounts MostCountsOf(const ResEntry& entry) {
+  const std::string text = entry.file + entry.size + entry.md5;
+  return {.bytes = kEntryFrame + kMostBytesPerCharacter * std::ssize(text),
+          .elements = 1,
+          .attributes = kAttributesPerEntry + std::ranges::count(text, '=')};
+}
+
+// The entry within its Downloading element.
+VersionDef::XmlCounts MostCountsOfMark(const ResEntry& entry) {
+  VersionDef::XmlCounts counts = MostCountsOf(entry);
+  counts += {.bytes = kEntryFrame, .elements = 1};
+  return counts;
 }
 
 bool HoldsControlCharacter(std::string_view text) {
@@ -82,10 +95,10 @@ std::optional<std::int64_t> ResEntry::Size() const {
 }
 
 ResourceIndex::ResourceIndex(std::string path, const VersionDef::XmlBounds& bounds)
-    : ResourceIndex(
-          std::make_unique<pugi::xml_document>(VersionDef::LoadXmlDocFromFile(path, bounds)), path,
-          bounds) {
-  bytesAtMost_ = static_cast<std::int64_t>(std::filesystem::file_size(path_));
+    : path_(std::move(path)), bounds_(bounds) {
+  document_ = std::make_unique<pugi::xml_document>(
+      VersionDef::LoadXmlDocFromFile(path_, bounds_, &countsAtMost_));
+  if (!Resources(*document_)) throw std::runtime_error(path_ + " is no resource index");
 }
 
 ResourceIndex::ResourceIndex(std::unique_ptr<pugi::xml_document> document, std::string path,
@@ -99,17 +112,29 @@ ResourceIndex ResourceIndex::FromStreamingAssets(std::string_view name) {
           std::string(name)};
 }
 
+ResourceIndex ResourceIndex::FromText(const Bytes& text, std::string name) {
+  return {std::make_unique<pugi::xml_document>(VersionDef::LoadXmlDocFromText(text, name)),
+          std::move(name)};
+}
+
 ResourceIndex ResourceIndex::OpenLocal(std::string path, const VersionDef::XmlBounds& bounds) {
   ResourceIndex index(std::move(path), bounds);
   index.journals_ = true;
   const std::string journal = JournalOf(index.path_);
-  if (Files::Exists(journal)) {
-    const std::size_t most = static_cast<std::size_t>(std::max<std::int64_t>(bounds.bytes, 0));
-    const Bytes edits = Files::Read(journal, most);
-    index.Replay(AsText(edits));
-    // Even an edit cut short, which an edit added after it would make unreadable.
-    index.hasJournal_ = !edits.empty();
+  std::error_code missing;
+  const std::filesystem::file_status status = std::filesystem::status(journal, missing);
+  if (!std::filesystem::exists(status)) return index;
+  // Appending to a folder fails, and to a pipe waits for a reader.
+  if (!std::filesystem::is_regular_file(status)) throw JournalFault(journal + " is no file");
+  Bytes edits;
+  try {
+    edits = Files::Read(journal, static_cast<std::size_t>(std::max<std::int64_t>(bounds.bytes, 0)));
+  } catch (const std::exception& error) {
+    throw JournalFault(error.what());
   }
+  index.Replay(AsText(edits));
+  // Even an edit cut short, or one passed over, which the next save clears.
+  index.hasJournal_ = !edits.empty();
   return index;
 }
 
@@ -135,19 +160,27 @@ ResourceIndex::Nodes& ResourceIndex::IndexedNodes() const {
   return nodes_;
 }
 
+// An edit names a file as the server's index would, or it is none of ours.
 void ResourceIndex::Replay(std::string_view journal) {
+  const std::size_t whole = journal.rfind('\n') + 1;  // 0 without a line end
+  if (whole < journal.size()) wholeJournalBytes_ = static_cast<std::int64_t>(whole);
+  journal = journal.substr(0, whole);
   for (std::size_t end = journal.find('\n'); end != std::string_view::npos;
        end = journal.find('\n')) {
-    const std::vector<std::string> fields = Split(journal.substr(0, end), '\t');
+    const std::string_view line = journal.substr(0, end);
     journal.remove_prefix(end + 1);
+    const std::vector<std::string> fields = Split(line, '\t');
     if (fields.size() == 4 && (fields[0] == kPut || fields[0] == kMark)) {
       const ResEntry entry{fields[1], fields[2], fields[3]};
-      fields[0] == kPut ? Put(entry) : Mark(entry);
+      if (entry.IsSafe()) {
+        fields[0] == kPut ? Put(entry) : Mark(entry);
+        continue;
+      }
     } else if (fields.size() == 1 && fields[0] == kUnmark) {
       Mark(std::nullopt);
-    } else {
-      break;
+      continue;
     }
+    refused_.emplace_back(line.substr(0, kShownEditBytes));
   }
 }
 
@@ -182,20 +215,29 @@ void ResourceIndex::Put(const ResEntry& entry) {
     resources.remove_child(pugi::xml_node(found->second));
   Append(resources, entry);
   nodes[entry.file] = resources.last_child().internal_object();
-  bytesAtMost_ += MostBytesOf(entry);
+  countsAtMost_ += MostCountsOf(entry);
 }
 
 void ResourceIndex::Mark(const std::optional<ResEntry>& entry) {
   pugi::xml_node root = document_->child(kRoot);
   root.remove_child(kDownloading);
+  markAtMost_ = {};
   if (!entry) return;
   Append(root.append_child(kDownloading), *entry);
-  bytesAtMost_ += MostBytesOf(*entry) + kEntryFrame;
+  markAtMost_ = MostCountsOfMark(*entry);
 }
 
 void ResourceIndex::Journal(std::string_view record) {
   if (!journals_) throw std::logic_error(path_ + " is only to be read");
-  if (!journal_) journal_ = std::make_unique<AppendingFile>(JournalOf(path_));
+  if (!journal_) {
+    // An edit that followed a line cut short would be read as part of it.
+    if (wholeJournalBytes_) {
+      std::filesystem::resize_file(JournalOf(path_),
+                                   static_cast<std::uintmax_t>(*wholeJournalBytes_));
+      wholeJournalBytes_.reset();
+    }
+    journal_ = std::make_unique<AppendingFile>(JournalOf(path_));
+  }
   journal_->Append(AsBytes(record));
   hasJournal_ = true;
 }
@@ -233,27 +275,35 @@ std::vector<ResEntry> ResourceIndex::KeepOnly(const std::unordered_set<std::stri
 }
 
 bool ResourceIndex::HasRoomFor(const std::vector<ResEntry>& entries) const {
-  std::int64_t bytes = bytesAtMost_;
-  for (const ResEntry& entry : entries) bytes += MostBytesOf(entry);
-  // Root, Resources, and the downloading mark with its entry.
-  const std::int64_t elements = std::ssize(IndexedNodes()) + std::ssize(entries) + 4;
-  const std::int64_t attributes = kAttributesPerEntry * (elements - 3);
-  return bytes <= bounds_.bytes && elements <= bounds_.elements && attributes <= bounds_.attributes;
+  VersionDef::XmlCounts counts = countsAtMost_;
+  VersionDef::XmlCounts mark = markAtMost_;
+  for (const ResEntry& entry : entries) {
+    counts += MostCountsOf(entry);
+    const VersionDef::XmlCounts marked = MostCountsOfMark(entry);
+    mark = {std::max(mark.bytes, marked.bytes), std::max(mark.elements, marked.elements),
+            std::max(mark.attributes, marked.attributes)};
+  }
+  counts += mark;
+  return counts.Within(bounds_);
 }
 
 Routine ResourceIndex::SaveCRI() {
   if (!journals_) throw std::logic_error(path_ + " is only to be read");
   journal_.reset();
   const auto text = std::make_shared<const std::string>(VersionDef::XmlText(*document_));
-  Routine writing = OnWorkerThread([text, path = path_, bounds = bounds_](std::stop_token) {
-    VersionDef::CheckXmlBounds(*text, path, bounds);
+  const auto counts = std::make_shared<VersionDef::XmlCounts>();
+  Routine writing = OnWorkerThread([text, counts, path = path_, bounds = bounds_](std::stop_token) {
+    *counts = VersionDef::CheckXmlBounds(*text, path, bounds);
     Files::WriteAtomically(path, AsBytes(*text));
     // The journal's edits are in the index now; were it to stay, it would only repeat them.
     std::filesystem::remove(JournalOf(path));
   });
   co_await writing;
-  bytesAtMost_ = std::ssize(*text);
+  // The mark, if there is one, is in the text.
+  countsAtMost_ = *counts;
+  markAtMost_ = {};
   hasJournal_ = false;
+  wholeJournalBytes_.reset();
 }
 
 }  // namespace sweetspot

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <unordered_set>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "platform/core/text.h"
 #include "platform/io/files.h"
 #include "platform/io/http.h"
+#include "platform/io/md5.h"
 
 namespace sweetspot {
 namespace {
@@ -59,8 +61,15 @@ std::string PersistentPath(const std::string& name) {
   return VarnelResourceModule::DocumentResourcesPathWithoutFileProtocol() + name;
 }
 
-bool CheckResExist(const std::string& name) {
-  return Files::Exists(PersistentPath(name)) || IsStreamingFileExists(ReplaceAll(name, "//", "/"));
+// In the data folder only with the size that the index gives it, so that a file that a power cut
+// left short is fetched again; else built in.
+bool CheckResExist(const ResEntry& entry) {
+  const std::string name = entry.Md5Filename();
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(PersistentPath(name), error);
+  if (!error) return std::optional<std::int64_t>(static_cast<std::int64_t>(size)) == entry.Size();
+  if (error != std::errc::no_such_file_or_directory) return false;
+  return IsStreamingFileExists(ReplaceAll(name, "//", "/"));
 }
 
 // 0 when the sum makes no sense.
@@ -78,6 +87,79 @@ std::string EscapePath(const std::string& path) {
   return ReplaceAll(Http::Escape(path), "%2F", "/");
 }
 
+// Where the downloaded files lie: the data folder, less the upgrade folder.
+std::filesystem::path DataFolder() { return PersistentPath(""); }
+
+// A name as we store a downloaded file: a file name, an underscore and an MD5.
+bool IsStoredName(const std::string& name) {
+  return IsMD5FileName(name) &&
+         name.find_first_not_of("0123456789abcdef", name.size() - MD5Len) == std::string::npos;
+}
+
+// The files in place whose entries wait until their bytes are on the disk, since a power cut must
+// not leave an entry whose file it cut short. A batch is synced on a worker while the next files
+// come, and its entries are written as it ends.
+class PlacedFiles {
+ public:
+  explicit PlacedFiles(ResourceIndex& index) : index_(index) {}
+
+  void Add(const ResEntry& entry) {
+    waiting_.push_back(entry);
+    Poll();
+  }
+
+  // Writes the entries of the batch that has ended, and starts the next. After a batch that
+  // failed, which is logged, no entry is written: their files are entered when they are next
+  // wanted, if they are whole.
+  void Poll() {
+    if (batch_) {
+      if (!batch_->IsDone()) return;
+      const WorkerTask ended = *batch_;
+      batch_.reset();
+      if (!Succeeds([&] { ended.Rethrow(); })) hasFailed_ = true;
+      if (!hasFailed_) {
+        for (const ResEntry& entry : syncing_) index_.UpdateCRIForRes(entry);
+      }
+      syncing_.clear();
+    }
+    if (waiting_.empty() || hasFailed_) return;
+    syncing_ = std::exchange(waiting_, {});
+    batch_ = WorkerTask::Start([paths = PathsToSync(syncing_)](std::stop_token) {
+      for (const std::string& path : paths) Files::Sync(path);
+    });
+  }
+
+  Routine Flush() {
+    for (Poll(); batch_; Poll()) co_await NextFrame();
+  }
+
+  bool HasFailed() const { return hasFailed_; }
+
+ private:
+  // The files, then the folders whose names changed, up to the data folder.
+  static std::vector<std::string> PathsToSync(const std::vector<ResEntry>& entries) {
+    std::vector<std::string> paths;
+    std::set<std::string> folders;
+    const std::filesystem::path data = DataFolder().parent_path();
+    for (const ResEntry& entry : entries) {
+      std::filesystem::path file = PersistentPath(entry.Md5Filename());
+      paths.push_back(file.string());
+      for (std::filesystem::path folder = file.parent_path();
+           folder.string().size() >= data.string().size() && folders.insert(folder.string()).second;
+           folder = folder.parent_path()) {
+      }
+    }
+    paths.insert(paths.end(), folders.begin(), folders.end());
+    return paths;
+  }
+
+  ResourceIndex& index_;
+  std::vector<ResEntry> waiting_;
+  std::vector<ResEntry> syncing_;
+  std::optional<WorkerTask> batch_;
+  bool hasFailed_ = false;
+};
+
 }  // namespace
 
 void VersionChecker::OnCreate() { dummyMONO_ = &CreateDriverObject("[CoroutineDebugger]"); }
@@ -91,6 +173,11 @@ Routine VersionChecker::CheckUpgrade(Record checkStatus) {
   // Each check fetches the server's index afresh. One that an earlier check left is of no use, and
   // would stay if this one stopped before its own came.
   Succeeds([] { LocalInfo::SafeDeleteFile(PathOf(SRI_XML)); });
+  // The name map holds the client's versions. Made here, it reads a large index on a worker.
+  if (!Runtime::Find<VersionRuntime>()) {
+    Routine making = Logged(VersionRuntime::LoadResIndexOnWorker());
+    co_await making;
+  }
 
   clientRI_.reset();
   bool prepared = false;
@@ -120,7 +207,24 @@ Routine VersionChecker::CheckUpgrade(Record checkStatus) {
   std::optional<EClientStatus> status;
   if (Succeeds([&] { status = CheckClientStatus(*checkStatus); }) && !status) {
     co_await CompareRIFiles(checkStatus);
+    if (checkStatus->diffResEle.empty()) {
+      const Ref<bool> dropped;
+      Routine dropping = Logged(DropUnlisted(dropped));
+      co_await dropping;
+      if (dropped.Value()) {
+        Routine saving = Logged(clientRI_->SaveCRI());
+        co_await saving;
+      }
+    }
     Succeeds([&] { status = ConcludeComparison(*checkStatus); });
+  }
+  if (status) {
+    // What an earlier update replaced or an index set aside listed. The files that this check
+    // wants stay, since they may lie whole where they go.
+    Routine deleting =
+        Logged(DeleteUnlisted(*status == EClientStatus::NeedResources ? checkStatus->diffResEle
+                                                                      : std::vector<ResEntry>{}));
+    co_await deleting;
   }
   checkStatus->status = status.value_or(EClientStatus::Error);
   LogW::Info("Client status: {0}", NameOf(checkStatus->status));
@@ -138,11 +242,17 @@ Routine VersionChecker::UpdateResource(Record checkStatus, OnProgress onProgress
     co_return;
   }
   LocalInfo::UpdateLocalResVersion(serverVersion_.resVersion);
-  // The name map reads the whole index again, in a step of its own.
-  co_await NextFrame();
-  VersionRuntime::Inst().LoadResIndex();
+  Routine reloading = Logged(VersionRuntime::LoadResIndexOnWorker());
+  co_await reloading;
+  // Only now does nothing name the files that the update replaced or dropped.
+  Routine deleting = Logged(DeleteUnlisted({}));
+  co_await deleting;
   checkStatus->status = EClientStatus::OK;
   LogW::Info("end");
+}
+
+bool VersionChecker::IsBusy() const {
+  return !turn_.expired() || hosted_.IsRunning() || AnyWorkerIsRunning();
 }
 
 std::shared_ptr<void> VersionChecker::TakeTurn() {
@@ -156,26 +266,44 @@ Routine VersionChecker::Host(Routine routine) {
   while (hosted_.IsRunning()) co_await NextFrame();
 }
 
-// A local index that cannot be read is set aside, and the check goes on from the built-in one, so
-// that the next update heals it.
+// What cannot be read is set aside, the journal alone when only the journal is bad, and the check
+// goes on from what is left, so that the next update heals it.
 Routine VersionChecker::PrepareLocalInfo(Ref<bool> ret) {
+  const std::string index = PathOf(CRI_XML);
+  const std::string journal = ResourceIndex::JournalOf(index);
+  if (LocalInfo::HoldsNoFile(index)) {
+    LogW::Error("Cannot read the local resource index, which is kept as {0}: it is no file",
+                LocalInfo::SetAside(index));
+  }
   const Ref<bool> seeded;
   co_await SeedLocalIndex(seeded);
   if (!seeded.Value()) co_return;
-  std::string fault;
+  std::string indexFault;
+  std::string journalFault;
   try {
     co_await OpenLocalIndex();
+  } catch (const JournalFault& error) {
+    journalFault = error.what();
   } catch (const std::exception& error) {
-    fault = error.what();
+    indexFault = error.what();
   }
-  if (!fault.empty()) {
+  if (!journalFault.empty()) {
+    LogW::Error("Cannot read the local resource index's journal, which is kept as {0}: {1}",
+                LocalInfo::SetAside(journal), journalFault);
+    Routine reloading = Logged(VersionRuntime::LoadResIndexOnWorker());
+    co_await reloading;
+    co_await OpenLocalIndex();
+  } else if (!indexFault.empty()) {
     LogW::Error("Cannot read the local resource index, which is kept as {0}: {1}",
-                LocalInfo::SetAsideIndex(), fault);
+                LocalInfo::SetAside(index), indexFault);
     co_await SeedLocalIndex(seeded);
     if (!seeded.Value()) co_return;
     co_await OpenLocalIndex();
   }
-  FinishInterruptedFile();
+  for (const std::string& edit : clientRI_->RefusedEdits()) {
+    LogW::Error("The local resource index's journal holds {0:?}, which is no edit of ours", edit);
+  }
+  co_await FinishInterruptedFile();
   // An index that would be past its bounds stays in its journal, until an update makes room.
   if (clientRI_->HasJournal()) {
     Routine saving = Logged(clientRI_->SaveCRI());
@@ -184,12 +312,18 @@ Routine VersionChecker::PrepareLocalInfo(Ref<bool> ret) {
   ret.SetValue(true);
 }
 
+// The built-in index is read here, where the device answers, and written on a worker, since a
+// large one takes some milliseconds to reach the disk.
 Routine VersionChecker::SeedLocalIndex(Ref<bool> ret) {
   const LocalInfo::IndexState state = LocalInfo::PrepareIndex();
-  ret.SetValue(state != LocalInfo::IndexState::Missing);
-  if (state != LocalInfo::IndexState::Seeded) co_return;
-  co_await NextFrame();
-  VersionRuntime::Inst().LoadResIndex();
+  ret.SetValue(state != LocalInfo::IndexState::Unseedable);
+  if (state != LocalInfo::IndexState::Missing) co_return;
+  const auto seed = std::make_shared<const Bytes>(LoadBytesFromStreamingAssets(RES_INDEX_XML));
+  Routine writing = OnWorkerThread(
+      [seed, path = PathOf(CRI_XML)](std::stop_token) { Files::WriteAtomically(path, *seed); });
+  co_await writing;
+  Routine reloading = Logged(VersionRuntime::LoadResIndexOnWorker());
+  co_await reloading;
 }
 
 // On a worker, since the parser takes some milliseconds for a large index.
@@ -202,14 +336,34 @@ Routine VersionChecker::OpenLocalIndex() {
   clientRI_ = std::move(*opened);
 }
 
-// A file goes into place before the index has word of it, so a run that ended in between left it
-// whole, and only its entry to write.
-void VersionChecker::FinishInterruptedFile() {
+// A file goes into place before the index has word of it, so a run that ended in between may have
+// left it whole, and only its entry to write.
+Routine VersionChecker::FinishInterruptedFile() {
   const std::optional<ResEntry> marked = clientRI_->Downloading();
-  if (!marked || !marked->IsSafe() || !Files::Exists(PersistentPath(marked->Md5Filename()))) return;
+  if (!marked || !marked->IsSafe()) co_return;
+  const Ref<bool> inPlace;
+  co_await FindInPlace(inPlace, *marked);
+  if (!inPlace.Value()) co_return;
   const std::optional<ResEntry> local = clientRI_->Find(marked->file);
   if (!local || local->md5 != marked->md5) clientRI_->UpdateCRIForRes(*marked);
   clientRI_->DeleteDownloadingNode();
+}
+
+// Its size is a look here; its MD5, and syncing it, are on a worker.
+Routine VersionChecker::FindInPlace(Ref<bool> ret, ResEntry entry) const {
+  ret.SetValue(false);
+  const std::string path = PersistentPath(entry.Md5Filename());
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(path, missing);
+  if (missing || std::optional<std::int64_t>(static_cast<std::int64_t>(size)) != entry.Size())
+    co_return;
+  const auto whole = std::make_shared<bool>(false);
+  Routine checking = OnWorkerThread([whole, path, md5 = entry.md5](std::stop_token) {
+    *whole = Md5::OfFile(path) == md5;
+    if (*whole) Files::Sync(path);
+  });
+  co_await checking;
+  ret.SetValue(*whole);
 }
 
 void VersionChecker::LoadServerVersion() {
@@ -311,7 +465,7 @@ Routine VersionChecker::CompareRIFiles(Record record) const {
       LogW::Info("{0} is not in CRI!", entry.file);
     } else if (local->md5 != entry.md5) {
       LogW::Info("{0} md5 not match!", entry.file);
-    } else if (!CheckResExist(entry.Md5Filename())) {
+    } else if (!CheckResExist(entry)) {
       LogW::Info("{0} is not exist!", entry.file);
     } else {
       continue;
@@ -331,79 +485,168 @@ EClientStatus VersionChecker::ConcludeComparison(VOUpgrade& status) const {
 }
 
 // The partial file is kept only for the entry that it belongs to.
-void VersionChecker::PutResumedFirst(std::vector<ResEntry>& entries) const {
+std::optional<std::size_t> VersionChecker::ResumedPosition(
+    const std::vector<ResEntry>& entries) const {
   if (const std::optional<ResEntry> marked = clientRI_.value().Downloading()) {
     const auto found = std::ranges::find(entries, marked->Md5Filename(), &ResEntry::Md5Filename);
     const auto position = found == entries.end() ? -1 : found - entries.begin();
     LogW::Info("Try resume {0}({1}) idx: {2}", marked->file, marked->md5, position);
-    if (position >= 0) {
-      std::rotate(entries.begin(), found, found + 1);
-      return;
-    }
+    if (position >= 0) return static_cast<std::size_t>(position);
   }
   LocalInfo::SafeDeleteFile(PathOf(TEMP_FILE_NAME));
+  return std::nullopt;
+}
+
+// Once the device has all that the server lists, the entries that neither the server's index nor
+// the built-in one lists go, and their files with the next DeleteUnlisted. The built-in entries
+// stay: their files are in the package, and the server has none of them to send, should it list
+// them again. The built-in index is read here, where the device answers, and parsed on a worker.
+Routine VersionChecker::DropUnlisted(Ref<bool> dropped) {
+  dropped.SetValue(false);
+  const auto listed = std::make_shared<std::unordered_set<std::string>>();
+  const auto builtIn = std::make_shared<const Bytes>(LoadBytesFromStreamingAssets(RES_INDEX_XML));
+  Routine reading = OnWorkerThread([listed, builtIn](std::stop_token) {
+    for (const ResEntry& entry : ResourceIndex::FromText(*builtIn, RES_INDEX_XML).Entries())
+      listed->insert(entry.file);
+  });
+  co_await reading;
+  for (const ResEntry& entry : serverRI_) listed->insert(entry.file);
+  const std::size_t count = clientRI_->KeepOnly(*listed).size();
+  if (count == 0) co_return;
+  LogW::Info("Dropped {0} entries that the server no longer lists", count);
+  dropped.SetValue(true);
 }
 
 // An index that grew past its bounds would stop every later check, so what the server no longer
-// lists goes first, with its files. The built-in entries stay: their files are in the package, and
-// the server has none of them to send, should it list them again.
+// lists goes first.
 Routine VersionChecker::MakeRoomFor(Ref<bool> ret, Record record) {
   const std::vector<ResEntry>& entries = record->diffResEle;
   if (clientRI_->HasRoomFor(entries)) {
     ret.SetValue(true);
     co_return;
   }
-  std::unordered_set<std::string> listed;
-  for (const ResEntry& entry : serverRI_) listed.insert(entry.file);
-  for (const ResEntry& entry : ResourceIndex::FromStreamingAssets(RES_INDEX_XML).Entries())
-    listed.insert(entry.file);
-  const std::vector<ResEntry> dropped = clientRI_->KeepOnly(listed);
-  for (const ResEntry& entry : dropped) {
-    if (entry.IsSafe()) LocalInfo::SafeDeleteFile(PersistentPath(entry.Md5Filename()));
-  }
+  const Ref<bool> dropped;
+  co_await DropUnlisted(dropped);
   co_await clientRI_->SaveCRI();
-  LogW::Info("Dropped {0} entries that the server no longer lists", dropped.size());
   ret.SetValue(clientRI_->HasRoomFor(entries));
   if (!ret.Value())
     LogW::Error("The local resource index has no room for {0} more entries", entries.size());
 }
 
+// A file goes into place first, its entry once its bytes are on the disk, and the mark last, so
+// that a run that ends at any moment, or a power cut, leaves either a file to resume or one in
+// place, which is entered if it is whole (FinishInterruptedFile, FindInPlace).
 Routine VersionChecker::DownloadResources(Ref<bool> ret, Record record, OnProgress onProgress) {
   const std::string partial = PathOf(TEMP_FILE_NAME);
   const VersionDownloadFunctions::OnProgress report = [record, onProgress](std::int64_t bytes) {
     record->currentFileDownloadedSize = bytes;
     if (onProgress) onProgress(*record);
   };
-  PutResumedFirst(record->diffResEle);
+  std::vector<ResEntry>& entries = record->diffResEle;
+  std::optional<std::size_t> resumed = ResumedPosition(entries);
   const Ref<bool> hasRoom;
   co_await MakeRoomFor(hasRoom, record);
   if (!hasRoom.Value()) co_return;
 
+  PlacedFiles placed(*clientRI_);
+  bool fetchedAll = true;
   int count = 0;
-  for (const ResEntry& entry : record->diffResEle) {
-    const std::filesystem::path target = PersistentPath(entry.Md5Filename());
-    Files::CreateFolders(target.parent_path());
-    clientRI_->SetAsDownloadingNode(entry);
+  for (std::size_t i = 0; i < entries.size() && !placed.HasFailed(); ++i) {
+    const Ref<bool> inPlace;
+    co_await FindInPlace(inPlace, entries[i]);
+    // The file that the last run was fetching comes before any other is fetched, so that the
+    // partial file is its own; after those before it that lie in place, which that run placed
+    // but did not enter, so that the index ends as one that no run stopped.
+    if (!inPlace.Value() && resumed && *resumed > i) {
+      std::rotate(entries.begin() + static_cast<std::ptrdiff_t>(i),
+                  entries.begin() + static_cast<std::ptrdiff_t>(*resumed),
+                  entries.begin() + static_cast<std::ptrdiff_t>(*resumed + 1));
+      co_await FindInPlace(inPlace, entries[i]);
+    }
+    if (resumed && *resumed <= i) resumed.reset();
+    const ResEntry& entry = entries[i];
     record->currentFileName = entry.file;
     record->currentFileTotalSize = entry.Size().value_or(0);
-
-    const Ref<bool> fetched;
-    co_await Download_BS(fetched, remoteUrl_ + "/" + EscapePath(entry.Md5Filename()), partial,
-                         entry.md5, kMaxRetry, report, record->currentFileTotalSize);
-    if (!fetched.Value()) {
-      clientRI_->DeleteDownloadingNode();
-      co_return;
+    if (!inPlace.Value()) {
+      const std::filesystem::path target = PersistentPath(entry.Md5Filename());
+      Files::CreateFolders(target.parent_path());
+      clientRI_->SetAsDownloadingNode(entry);
+      const Ref<bool> fetched;
+      // Hosted, so that the files placed before it are entered while it runs.
+      const RoutineHandle downloading = dummyMONO_->StartRoutine(
+          Download_BS(fetched, remoteUrl_ + "/" + EscapePath(entry.Md5Filename()), partial,
+                      entry.md5, kMaxRetry, report, record->currentFileTotalSize));
+      while (downloading.IsRunning()) {
+        placed.Poll();
+        co_await NextFrame();
+      }
+      if (!fetched.Value()) {
+        fetchedAll = false;
+        break;
+      }
+      std::filesystem::rename(partial, target);
     }
-    // The file goes into place first and the mark last, so that a run that ends at any moment
-    // leaves either a file to resume or a whole one (FinishInterruptedFile).
-    std::filesystem::rename(partial, target);
-    clientRI_->UpdateCRIForRes(entry);
-    clientRI_->DeleteDownloadingNode();
+    placed.Add(entry);
     record->downloadFileNum = ++count;
   }
+  co_await placed.Flush();
+  if (clientRI_->Downloading()) clientRI_->DeleteDownloadingNode();
+  if (!fetchedAll || placed.HasFailed()) co_return;
+  const Ref<bool> dropped;
+  co_await DropUnlisted(dropped);
   co_await clientRI_->SaveCRI();
   ret.SetValue(true);
   co_await NextFrame();
+}
+
+// The folder is walked on a worker, the names are looked up here a slice a step, and what no entry
+// lists is deleted on a worker.
+Routine VersionChecker::DeleteUnlisted(std::vector<ResEntry> wanted) const {
+  constexpr int kNamesPerStep = 400;
+  const auto names = std::make_shared<std::vector<std::string>>();
+  Routine walking = OnWorkerThread([names, data = DataFolder()](std::stop_token) {
+    namespace fs = std::filesystem;
+    for (auto at =
+             fs::recursive_directory_iterator(data, fs::directory_options::skip_permission_denied);
+         at != fs::recursive_directory_iterator(); ++at) {
+      if (at.depth() == 0 && at->path().filename() == UPGRADE) {
+        at.disable_recursion_pending();
+      } else if (at->is_regular_file() && IsStoredName(at->path().filename().string())) {
+        names->push_back(at->path().lexically_relative(data).generic_string());
+      }
+    }
+  });
+  co_await walking;
+
+  std::unordered_set<std::string> kept;
+  for (const ResEntry& entry : wanted) kept.insert(entry.Md5Filename());
+  if (const std::optional<ResEntry> marked = clientRI_->Downloading())
+    kept.insert(marked->Md5Filename());
+  const VersionRuntime::Table& named = VersionRuntime::Inst().DictMD5();
+  const auto doomed = std::make_shared<std::vector<std::string>>();
+  int inStep = 0;
+  for (const std::string& name : *names) {
+    if (++inStep > kNamesPerStep) {
+      inStep = 1;
+      co_await NextFrame();
+    }
+    const std::size_t underscore = name.rfind('_');
+    const std::string file = name.substr(0, underscore);
+    const std::string md5 = name.substr(underscore + 1);
+    const std::optional<ResEntry> listed = clientRI_->Find(file);
+    const auto mapped = named.find(file);
+    if ((listed && listed->md5 == md5) || (mapped != named.end() && mapped->second == md5) ||
+        kept.contains(name)) {
+      continue;
+    }
+    doomed->push_back(PersistentPath(name));
+  }
+  if (doomed->empty()) co_return;
+  Routine deleting = OnWorkerThread([doomed](std::stop_token) {
+    for (const std::string& path : *doomed) std::filesystem::remove(path);
+  });
+  co_await deleting;
+  LogW::Info("Deleted {0} files that no entry lists", doomed->size());
 }
 
 }  // namespace sweetspot

@@ -48,7 +48,8 @@ class VersionChecker : public Singleton<VersionChecker> {
     std::string notice;
   };
 
-  bool IsBusy() const { return !turn_.expired() || hosted_.IsRunning(); }
+  // Also while a worker that a stopped check or update left still writes.
+  bool IsBusy() const;
   // The checker is busy for as long as the result is kept.
   std::shared_ptr<void> TakeTurn();
   // Runs it on the checker's own object, where it goes on if the caller is stopped.
@@ -57,7 +58,9 @@ class VersionChecker : public Singleton<VersionChecker> {
   Routine PrepareLocalInfo(Ref<bool> ret);
   Routine SeedLocalIndex(Ref<bool> ret);
   Routine OpenLocalIndex();
-  void FinishInterruptedFile();
+  Routine FinishInterruptedFile();
+  // Whether the entry's file lies in the data folder, whole, and on the disk.
+  Routine FindInPlace(Ref<bool> ret, ResEntry entry) const;
   void LoadServerVersion();
   Routine LoadServerIndex(Ref<bool> ret);
   Routine PrepareRemoteInfo(Ref<bool> ret);
@@ -66,9 +69,14 @@ class VersionChecker : public Singleton<VersionChecker> {
   Routine CompareRIFiles(Record record) const;
   EClientStatus ConcludeComparison(VOUpgrade& status) const;
 
-  void PutResumedFirst(std::vector<ResEntry>& entries) const;
+  // Where the file under way when the last run ended stands among the entries, if it is wanted.
+  std::optional<std::size_t> ResumedPosition(const std::vector<ResEntry>& entries) const;
+  Routine DropUnlisted(Ref<bool> dropped);
   Routine MakeRoomFor(Ref<bool> ret, Record record);
   Routine DownloadResources(Ref<bool> ret, Record record, OnProgress onProgress);
+  // Deletes each downloaded file that neither the local index nor the name map lists, nor is
+  // among the entries wanted, whose files may lie in place already.
+  Routine DeleteUnlisted(std::vector<ResEntry> wanted) const;
 
   Handle<Component> dummyMONO_;
   std::string remoteUrl_ = Runtime::Get<VersionSetting>().update_root;

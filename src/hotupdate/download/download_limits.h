@@ -15,24 +15,23 @@ namespace sweetspot {
 struct DownloadLimits {
   // The server's version file holds one element: a few hundred bytes.
   std::int64_t versionFileBytes = std::int64_t{64} << 10;
-  // A resource index takes about a hundred bytes a file, so this is room for some 10,000 files.
-  // It is also the cap of a transfer whose caller names none.
-  std::int64_t indexBytes = std::int64_t{1} << 20;
   // The parser takes far more memory for an element or an attribute than for its bytes, so an
   // index of nothing but empty elements would cost several times what an honest one of its size
-  // does. The shortest real entry, of one element and three attributes, takes some 60 bytes, so
-  // `indexBytes` holds no more than about 17,500 of them.
+  // does: the counts have bounds of their own.
   std::int64_t indexElements = 20'000;
   std::int64_t indexAttributes = 60'000;
+  // Room for as many entries as there may be elements, each of 150 bytes: an entry of the package
+  // takes up to some 120. It is also the cap of a transfer whose caller names none.
+  std::int64_t indexBytes = std::int64_t{3} << 20;
   // The local index is one that we write ourselves, and our form may take more room than the
   // server's: each entry gains a line of its own, indented, and a '"' in a name that the server
   // put between apostrophes becomes "&quot;", six times its size. An index at `indexBytes` becomes
-  // at most six times as large, some 6 MiB beside the built-in entries, and 1.1 MiB when its names
-  // are plain. These bounds are 16 times the server's, so that what we wrote stays ours to read,
-  // also after some updates that each brought new names.
-  std::int64_t localIndexBytes = std::int64_t{16} << 20;
-  std::int64_t localIndexElements = 320'000;
-  std::int64_t localIndexAttributes = 960'000;
+  // at most six times as large beside the built-in entries. These bounds are 16 times the
+  // server's, so that what we wrote stays ours to read, also after some updates that each brought
+  // new names.
+  std::int64_t localIndexBytes = 16 * indexBytes;
+  std::int64_t localIndexElements = 16 * indexElements;
+  std::int64_t localIndexAttributes = 16 * indexAttributes;
   // Of the transfer of a small file, all its attempts and the pauses between them included. A
   // resource's transfer has more.
   std::chrono::milliseconds deadline = std::chrono::minutes(1);

@@ -189,7 +189,11 @@ Routine DoDownload_BS_MT(Ref<EDownloadResult> ret, std::string url, std::string 
           file.Append(block);
           if (onProgress) onProgress(file.Length());
         });
-        return Transfers::IsWhole(source, file) ? Success : Failed;
+        if (Transfers::IsWhole(source, file)) return Success;
+        // Bytes that went wrong, as a power cut may leave them, never become the file by what is
+        // added to them: the next attempt begins again.
+        if (source.length >= 0 && file.Length() >= source.length) file.Clear();
+        return Failed;
       };
   co_await OnWorker(ret, work);
   co_await NextFrame();

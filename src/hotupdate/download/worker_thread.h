@@ -1,16 +1,37 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stop_token>
 
 #include "platform/scene/routine.h"
 
 namespace sweetspot {
 
-// Runs blocking work on a thread of its own and waits for it a step at a time; an exception that
-// leaves the work comes out of the routine. The thread outlives a stopped routine but not the
-// Runtime, which asks it to stop and joins it. The work shares nothing with the routine's frame,
-// which a stop may take away before the work ends.
+// Blocking work on a thread of its own, which the main thread polls. The thread outlives the task
+// but not the Runtime, which asks it to stop and joins it. The work shares nothing with its
+// starter's frame, which may go before the work ends.
+class WorkerTask {
+ public:
+  static WorkerTask Start(std::function<void(std::stop_token)> work);
+
+  bool IsDone() const;
+  // Once it is done: an exception that left the work comes out here.
+  void Rethrow() const;
+  void RequestStop() const;
+
+  struct Outcome;
+
+ private:
+  explicit WorkerTask(std::shared_ptr<Outcome> outcome) : outcome_(std::move(outcome)) {}
+  std::shared_ptr<Outcome> outcome_;
+};
+
+// Runs the work on a worker and waits for it a step at a time; an exception that leaves the work
+// comes out of the routine. A routine stopped before the work ends asks the work to stop.
 Routine OnWorkerThread(std::function<void(std::stop_token)> work);
+
+// Whether the work of any worker is still under way, whoever started it.
+bool AnyWorkerIsRunning();
 
 }  // namespace sweetspot

@@ -45,10 +45,7 @@ void WriteAll(int file, const std::string& path, ByteView bytes) {
 }
 
 void SyncFolderOf(const std::string& path) {
-  const std::string name = std::filesystem::absolute(path).parent_path();
-  const int folder = Open(name, O_RDONLY | O_DIRECTORY);
-  const Subscription closing = CloseLater(folder);
-  Attempt("sync", name, [&] { return fsync(folder); });
+  Files::Sync(std::filesystem::absolute(path).parent_path());
 }
 
 }  // namespace
@@ -98,6 +95,12 @@ void Files::Append(const std::string& path, ByteView content) {
   WriteAll(file, path, content);
 }
 
+void Files::Sync(const std::string& path) {
+  const int file = Open(path, O_RDONLY);
+  const Subscription closing = CloseLater(file);
+  Attempt("sync", path, [&] { return fsync(file); });
+}
+
 void Files::CreateFolders(const std::string& path) { std::filesystem::create_directories(path); }
 
 std::string Files::MoveAside(const std::string& path) {
@@ -107,6 +110,19 @@ std::string Files::MoveAside(const std::string& path) {
   }
   std::filesystem::rename(path, target);
   return target;
+}
+
+std::string Files::RotateAside(const std::string& path, int most) {
+  const auto copy = [&](int number) {
+    return number == 1 ? path + ".bad" : path + ".bad." + std::to_string(number);
+  };
+  std::filesystem::remove_all(copy(most));
+  for (int number = most - 1; number >= 1; --number) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(copy(number))))
+      std::filesystem::rename(copy(number), copy(number + 1));
+  }
+  std::filesystem::rename(path, copy(1));
+  return copy(1);
 }
 
 AppendingFile::AppendingFile(std::string path)

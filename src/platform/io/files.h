@@ -22,11 +22,17 @@ void ReadBlocks(const std::string& path, const std::function<void(ByteView block
 void WriteAtomically(const std::string& path, ByteView content);
 // Adds to the end of the file, which is made if it is missing, under a lock on the file.
 void Append(const std::string& path, ByteView content);
+// Puts what has been written to the file, or the names in the folder, on the disk.
+void Sync(const std::string& path);
 // Makes the folder and those above it, as far as they are missing.
 void CreateFolders(const std::string& path);
 // Renames the file to "<path>.bad" or, when that is taken, "<path>.bad.2" and so on, so that what
 // could not be read is kept for a look. Returns the new name.
 std::string MoveAside(const std::string& path);
+// Moves whatever stands at the path, a file, a folder or anything else, to "<path>.bad", after
+// moving each earlier copy a number on: "<path>.bad" to "<path>.bad.2" and so on. The copy that
+// would be number `most` + 1 goes, so that no more than `most` are kept. Returns the new name.
+std::string RotateAside(const std::string& path, int most);
 
 }  // namespace Files
 
