@@ -5,12 +5,16 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <variant>
 
 #include "app/host/host_loop.h"
 #include "app/host/session.h"
 #include "game/table_checks.h"
+#include "platform/core/runtime.h"
 #include "platform/core/text.h"
 #include "platform/device/folders.h"
 #include "platform/device/gl_window.h"
@@ -20,10 +24,15 @@
 #include "platform/io/files.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
+#include "platform/scene/assets/asset_codec.h"
 #include "platform/scene/assets/bundle.h"
 #include "platform/scene/assets/bundle_check.h"
 #include "platform/scene/assets/package_layout.h"
+#include "platform/scene/drawing/texture.h"
+#include "platform/widgets/building/description.h"
 #include "platform/widgets/font.h"
+#include "platform/widgets/widget_factory.h"
+#include "ui/bindings/binders.h"
 
 namespace sweetspot {
 namespace {
@@ -87,9 +96,44 @@ void CheckFonts(const fs::path& assets) {
   }
 }
 
-// The built-in package is checked, its tables as the packer checks them and then its bundles and
-// fonts, before anything reads or writes the player's files: a damaged package would otherwise hang
-// the game on its loading view, or save a record made of its fallbacks.
+// The UI packages are built whole, in a Runtime of their own, as the game will make their
+// components, so that one that does not fit the game's classes stops the start rather than leaving
+// the screens black. Their bundles have been checked by then; of the atlases only the sizes that
+// the descriptor gives count.
+void CheckUIPackages(const fs::path& assets) {
+  const Runtime trial;
+  for (const std::string_view name : {TypeFUIPackage::Loading, TypeFUIPackage::Common}) {
+    const std::string path = fmt::format("FUI/{}", name);
+    const std::string bundle = PackageLayout::BundleOf(path + "_fui.bytes");
+    const std::string asset = PackageLayout::AssetOf(bundle);
+    CheckFile(assets / PackageLayout::BundleFolder() / bundle, [&](const Bytes& bytes) {
+      const StoredBundle stored = StoredBundle::Read(bytes);
+      const auto found = stored.assets.find(asset);
+      if (found == stored.assets.end()) {
+        throw std::runtime_error(fmt::format("the bundle holds no {}", asset));
+      }
+      const AssetData data = DecodeAsset(found->second);
+      const auto* descriptor = std::get_if<Bytes>(&data);
+      if (!descriptor) throw std::runtime_error(fmt::format("the asset {} is no text", asset));
+      try {
+        WidgetPackage::CheckDescriptor(*descriptor);
+        TryAsTheGameMakesIt(WidgetFactory::Inst().AddPackage(
+            path, [&](const std::string&, const std::string& extension) {
+              if (extension == ".bytes") return PackageFile(*descriptor);
+              return PackageFile(std::make_shared<const Texture>(TextureData{}));
+            }));
+      } catch (const ScreenFault& fault) {
+        // A fault that is no component's is placed in the descriptor, by the asset's name.
+        if (!fault.component.empty()) throw;
+        throw ScreenFault(asset, fault.place, fault.problem);
+      }
+    });
+  }
+}
+
+// The built-in package is checked, its tables as the packer checks them and then its bundles,
+// fonts and UI packages, before anything reads or writes the player's files: a damaged package
+// would otherwise hang the game on its loading view, or save a record made of its fallbacks.
 void CheckBuiltInPackage(const Options& options) {
   RequirePackage(options.packageFolder);
   const fs::path assets = fs::path(options.packageFolder) / "assets";
@@ -100,6 +144,7 @@ void CheckBuiltInPackage(const Options& options) {
   }
   CheckBundles(assets);
   CheckFonts(assets);
+  CheckUIPackages(assets);
 }
 
 // The last frame is written after the whole run, so a file that could not be written is refused

@@ -1,8 +1,10 @@
 #include "platform/io/json_node.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <unordered_set>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +12,37 @@
 namespace sweetspot {
 
 using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json::parser_callback_t RefuseRepeatedKeys(const std::string& name, JsonNode::Raise raise) {
+  return [&name, raise, open = std::vector<std::set<std::string>>()](int, Json::parse_event_t event,
+                                                                     Json& parsed) mutable {
+    if (event == Json::parse_event_t::object_start) open.emplace_back();
+    if (event == Json::parse_event_t::object_end) open.pop_back();
+    if (event == Json::parse_event_t::key &&
+        !open.back().insert(parsed.get<std::string>()).second) {
+      raise(name, "", fmt::format("an object has the key {} twice", parsed.dump()));
+    }
+    return true;
+  };
+}
+
+// The parser's message without its own number and position.
+std::string_view Reason(const Json::exception& error) {
+  const std::string_view text = error.what();
+  const std::size_t colon = text.find(": ");
+  return colon == text.npos ? text : text.substr(colon + 2);
+}
+
+// Of the byte at `offset`, both counted from 1.
+std::string LineAndColumnOf(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, offset);
+  const std::size_t lineStart = before.rfind('\n') + 1;
+  return fmt::format("{}:{}", std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1);
+}
+
+}  // namespace
 
 struct JsonNode::Document {
   // Empty for a document that its owner keeps.
@@ -27,6 +60,18 @@ JsonNode JsonNode::Own(Json root, std::string name, Raise raise) {
   const auto document =
       std::make_shared<Document>(Document{std::move(root), std::move(name), raise, {}, {}});
   return {document, document->owned, "$"};
+}
+
+JsonNode JsonNode::Parse(std::string_view text, std::string name, Raise raise, bool comments) {
+  Json root;
+  try {
+    root = Json::parse(text, RefuseRepeatedKeys(name, raise), /*allow_exceptions=*/true, comments);
+  } catch (const Json::parse_error& error) {
+    raise(name, LineAndColumnOf(text, error.byte - 1), Reason(error));
+  } catch (const Json::exception& error) {
+    raise(name, "", Reason(error));
+  }
+  return Own(std::move(root), std::move(name), raise);
 }
 
 JsonNode JsonNode::Over(const Json& value, std::string name, Raise raise, std::string path) {

@@ -31,6 +31,10 @@ class JsonNode {
                          std::string_view problem);
 
   static JsonNode Own(nlohmann::ordered_json root, std::string name, Raise raise);
+  // Parses the document's text, whose faults are raised at a "line:column" place. A key given
+  // twice in one object is one, which the parser would settle by keeping the last.
+  static JsonNode Parse(std::string_view text, std::string name, Raise raise,
+                        bool comments = false);
   // `value` must outlive the node and every node read from it.
   static JsonNode Over(const nlohmann::ordered_json& value, std::string name, Raise raise,
                        std::string path = "$");

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine_log.h"
+#include "platform/io/json_node.h"
+#include "platform/widgets/building/description.h"
 
 namespace sweetspot {
 namespace {
@@ -26,9 +30,16 @@ WidgetPackage::WidgetPackage(std::string path, PackageFileSource source)
   const auto* bytes = std::get_if<Bytes>(&file);
   if (!bytes) return;
   try {
-    ReadDescriptor(*bytes);
+    id_ = ReadDescriptor(*bytes, *descriptor_);
+    const std::string prefix = std::string(kUrlScheme) + id_;
+    for (const char* kind : {"components", "pictures"}) {
+      for (const auto& [name, item] : descriptor_->at(kind).items()) {
+        urls_[name] = prefix + item.value("id", name);
+      }
+    }
+    atlases_.resize(descriptor_->at("atlases").size());
     readable_ = true;
-  } catch (const Json::exception& error) {
+  } catch (const std::exception& error) {
     EngineLog::Error(fmt::format("The UI package {} is unreadable: {}", path_, error.what()));
     urls_.clear();
     atlases_.clear();
@@ -37,15 +48,40 @@ WidgetPackage::WidgetPackage(std::string path, PackageFileSource source)
 
 WidgetPackage::~WidgetPackage() = default;
 
-void WidgetPackage::ReadDescriptor(ByteView bytes) {
-  *descriptor_ = Json::parse(AsText(bytes));
-  const std::string prefix = std::string(kUrlScheme) + descriptor_->at("id").get<std::string>();
-  for (const char* kind : {"components", "pictures"}) {
-    for (const auto& [name, item] : descriptor_->at(kind).items()) {
-      urls_[name] = prefix + item.value("id", name);
-    }
+void WidgetPackage::CheckDescriptor(ByteView bytes) {
+  Json descriptor;
+  ReadDescriptor(bytes, descriptor);
+}
+
+// Nothing of a descriptor with a fault is taken.
+std::string WidgetPackage::ReadDescriptor(ByteView bytes, Json& descriptor) {
+  const JsonNode root = JsonNode::Parse(AsText(bytes), "", RaiseScreenFault);
+  const auto id = root["id"].As<std::string>();
+  for (const char* shared : {"colors", "styles"}) {
+    if (const auto table = root.Find(shared)) table->Members();
   }
-  atlases_.resize(descriptor_->at("atlases").size());
+  for (const auto& [name, component] : root["components"].Members()) component.Get("id", name);
+  const std::vector<JsonNode> atlases = root["atlases"].Items();
+  for (const JsonNode& atlas : atlases) atlas.As<Vec2>();
+  // FindCutout reads the pictures as they are.
+  for (const auto& [name, picture] : root["pictures"].Members()) {
+    picture.Get("id", name);
+    const JsonNode atlas = picture["atlas"];
+    if (const int index = atlas.As<int>();
+        index < 0 || std::cmp_greater_equal(index, atlases.size())) {
+      atlas.Fail("there is no such atlas");
+    }
+    picture["area"].As<Vec4>();
+    picture["scale"].As<float>();
+    picture["slice"].As<Vec4>();
+  }
+  // What the rest holds is for the builder to read, and it finds the faults there.
+  for (const char* table : {"colors", "styles", "components"}) {
+    if (const auto entries = root.Find(table)) entries->Raw();
+  }
+  root.RefuseUnreadKeys();
+  descriptor = root.Raw();
+  return id;
 }
 
 std::string WidgetPackage::AtlasName(std::size_t atlas) const {

@@ -32,8 +32,16 @@ class WidgetPackage {
   WidgetPackage(std::string path, PackageFileSource source);
   ~WidgetPackage();
 
+  // Throws the ScreenFault, without a component, that makes a package of this descriptor
+  // unreadable: text that is no JSON or is cut short, a key given twice, a key that means nothing
+  // at its top or in a picture, or a part that is missing or of the wrong kind. What the
+  // components hold is for the builder to read.
+  static void CheckDescriptor(ByteView bytes);
+
   bool IsReadable() const { return readable_; }
   const std::string& Path() const { return path_; }
+  // What the URLs of its items begin with, after the scheme. Empty when it is unreadable.
+  const std::string& Id() const { return id_; }
   // The last part of its path.
   std::string Name() const { return path_.substr(path_.rfind('/') + 1); }
   // The files that it needs beside the descriptor, in order: "FUI/Common_atlas0.png".
@@ -49,12 +57,14 @@ class WidgetPackage {
   const nlohmann::ordered_json& Descriptor() const { return *descriptor_; }
 
  private:
-  void ReadDescriptor(ByteView bytes);
+  // Also gives the id.
+  static std::string ReadDescriptor(ByteView bytes, nlohmann::ordered_json& descriptor);
   bool Has(const char* kind, const std::string& item) const;
   std::string AtlasName(std::size_t atlas) const;
   std::shared_ptr<const Texture> Atlas(std::size_t index);
 
   std::string path_;
+  std::string id_;
   PackageFileSource source_;
   std::unique_ptr<nlohmann::ordered_json> descriptor_;
   std::map<std::string, std::string, std::less<>> urls_;

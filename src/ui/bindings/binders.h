@@ -17,4 +17,9 @@ using CommonBinder =
            UI_PanelLose, UI_PanelLottory, UI_PanelRank, UI_PanelRewardCar, UI_PanelSetting,
            UI_PanelUnlock, UI_ViewBattle, UI_ViewLobby>;
 
+// Builds each component of the package once, as the game makes it: with the bindings of its binder
+// when it is one of the game's packages. Throws the first ScreenFault. It needs a Runtime, and
+// leaves the bindings registered there.
+void TryAsTheGameMakesIt(WidgetPackage& package);
+
 }  // namespace sweetspot

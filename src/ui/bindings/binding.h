@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/type_name.h"
+#include "platform/widgets/building/component_builder.h"
 #include "platform/widgets/container.h"
 #include "platform/widgets/widget_factory.h"
 
@@ -21,7 +23,8 @@ inline constexpr char Common[] = "Common";
 // The fields of one binding, which are filled in the order of their declaration.
 class BoundFields {
  public:
-  // A name that the component lacks leaves its field empty; a child of another kind throws.
+  // A name that the component lacks leaves its field empty; a child of another kind throws a
+  // ScreenFault.
   void Fill(const Container& component);
   // The names that Fill did not find.
   const std::vector<std::string_view>& Missing() const { return missing_; }
@@ -35,6 +38,9 @@ class BoundFields {
     void* handle;
     bool (*fill)(void* handle, const Container& component, std::string_view name);
   };
+
+  [[noreturn]] static void RefuseKind(const Container& component, std::string_view name,
+                                      const Widget& child, const std::type_info& wanted);
 
   std::vector<Field> fields_;
   std::vector<std::string_view> missing_;
@@ -56,7 +62,9 @@ class Bound : public Handle<T> {
     } else if constexpr (std::is_same_v<T, Transition>) {
       handle = component.FindTransition(name);
     } else {
-      handle = component.FindChild<T>(name);
+      const Handle<Widget> child = component.FindChild(name);
+      handle = child.template As<T>();
+      if (child && !handle) BoundFields::RefuseKind(component, name, *child, typeid(T));
     }
     return static_cast<bool>(handle);
   }
@@ -71,9 +79,12 @@ template <class Self, class Base = Container, const char* kPackage = TypeFUIPack
 class Binding : public Base {
  public:
   static Self& CreateInstance() {
+    return WidgetFactory::Inst().Create<Self>(kPackage, Component());
+  }
+  // The name of its component: "ViewLobby" for UI_ViewLobby.
+  static std::string Component() {
     constexpr std::string_view kPrefix = "UI_";
-    const std::string component = TypeName(typeid(Self)).substr(kPrefix.size());
-    return WidgetFactory::Inst().Create<Self>(kPackage, component);
+    return TypeName(typeid(Self)).substr(kPrefix.size());
   }
 
   BoundFields fields;
@@ -85,10 +96,23 @@ class Binding : public Base {
   }
 };
 
+// Throws a ScreenFault unless the package has the component of that name under the binding's URL.
+void RequireComponent(const WidgetPackage& package, const std::string& component,
+                      std::string_view url);
+
 // Registers the bindings of one package with the widget factory.
 template <class... Bindings>
 struct Binder {
   static void BindAll() { (WidgetFactory::Inst().Register<Bindings>(Bindings::URL), ...); }
+
+  // Builds each component of the package once as the game makes it, with the bindings registered,
+  // once each binding has been found to name its component by its URL. Throws the first
+  // ScreenFault, and leaves the bindings registered.
+  static void TryOn(WidgetPackage& package) {
+    (RequireComponent(package, Bindings::Component(), Bindings::URL), ...);
+    BindAll();
+    ComponentBuilder::TryAll(package);
+  }
 };
 
 }  // namespace sweetspot

@@ -29,7 +29,6 @@
 
 #include <gmock/gmock.h>
 #include <zlib.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/text.h"
 #include "platform/io/files.h"
@@ -366,6 +365,64 @@ TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
   ExpectEachToStopBeforeTheSave("Bundles/Android", cases);
 }
 
+// Gives the description of the Common UI package the text that `change` makes of it, in an archive
+// that is whole.
+std::function<void(const fs::path&)> RewriteCommonUI(
+    std::function<std::string(std::string text)> change) {
+  return [change](const fs::path& file) {
+    ChangeAsset(file, "common_fui.bytes", [&](Bytes& stored) {
+      const std::string text(AsText(std::get<Bytes>(DecodeAsset(stored))));
+      stored = EncodeAsset(ToBytes(change(text)));
+    });
+  };
+}
+
+std::function<void(const fs::path&)> ReplaceInCommonUI(std::string before, std::string after) {
+  return RewriteCommonUI([=](std::string text) {
+    const std::size_t at = text.find(before);
+    EXPECT_NE(at, text.npos) << before;
+    return text.replace(at, before.size(), after);
+  });
+}
+
+// A UI package that does not fit the classes that the game makes of its components would leave
+// its screens black.
+TEST_F(ProgramStart, AUIPackageThatDoesNotFitTheGameStopsItBeforeTheSave) {
+  const std::string id = R"({"id":"urobut7n")";
+  const FileDamage cases[] = {
+      {"fui/common_fui.bytes.bytes",
+       "common_fui.bytes:$.id: the package's URLs begin with ui://zzzzzzzz, and the game's "
+       "UI_BtnAvatarBall is ui://urobut7nqqj6tg",
+       ReplaceInCommonUI(id, R"({"id":"zzzzzzzz")")},
+      {"fui/common_fui.bytes.bytes", R"(common_fui.bytes: an object has the key "id" twice)",
+       ReplaceInCommonUI(id, id + R"(,"id":"urobut7n")")},
+      {"fui/common_fui.bytes.bytes", R"(common_fui.bytes:$: unknown key "tpye")",
+       ReplaceInCommonUI(id, id + R"(,"tpye":1)")},
+      {"fui/common_fui.bytes.bytes",
+       R"(common_fui.bytes:1:7: syntax error while parsing value - invalid literal; last read: '"id":N')",
+       ReplaceInCommonUI(id, R"({"id":NaN)")},
+      {"fui/common_fui.bytes.bytes",
+       "common_fui.bytes:1:17: syntax error while parsing object - unexpected end of input; "
+       "expected '}'",
+       RewriteCommonUI([id](const std::string&) { return id; })},
+      // A picture would be cut from nowhere.
+      {"fui/common_fui.bytes.bytes",
+       R"(common_fui.bytes:$.pictures.coin: the key "scale" is missing)",
+       ReplaceInCommonUI(R"("coin":{"scale")", R"("coin":{"size")")},
+      // Its components, which are tried out as the game will make them.
+      {"fui/common_fui.bytes.bytes",
+       "ViewLobby:$.kind: the class registered for this component is of another kind",
+       ReplaceInCommonUI(R"("ViewLobby":{)", R"("ViewLobby":{"kind":"progress",)")},
+      {"fui/common_fui.bytes.bytes",
+       R"(ViewLobby: the game takes its child "b_com_logo" for a UI_ComShowTitle, and it is a UI_ComHint)",
+       ReplaceInCommonUI(R"("use":"ComShowTitle")", R"("use":"ComHint")")},
+      // The settings panel would never open.
+      {"fui/common_fui.bytes.bytes", "PanelSetting:$.tpye: this key has no meaning here",
+       ReplaceInCommonUI(R"("PanelSetting":{)", R"("PanelSetting":{"tpye":1,)")},
+  };
+  ExpectEachToStopBeforeTheSave("Bundles/Android", cases);
+}
+
 TEST_F(ProgramStart, ADamagedFontStopsTheGameBeforeTheSave) {
   const FileDamage cases[] = {
       {"FZLTYJT_C", "the font is cut short",
@@ -395,15 +452,6 @@ TEST_F(ProgramStart, ABundleDamagedPastTheStartCheckEndsTheRunInFailure) {
   const FileDamage cases[] = {
       {"fui/common_atlas0.png.bytes", "the picture common_atlas0.png is damaged",
        [](const fs::path& file) { ChangeAsset(file, "common_atlas0.png", Scramble); }},
-      // The settings panel would never open.
-      {"fui/common_fui.bytes.bytes", "PanelSetting:$.tpye: this key has no meaning here",
-       [](const fs::path& file) {
-         ChangeAsset(file, "common_fui.bytes", [](Bytes& stored) {
-           auto descriptor = nlohmann::json::parse(std::get<Bytes>(DecodeAsset(stored)));
-           descriptor["components"]["PanelSetting"]["tpye"] = 1;
-           stored = EncodeAsset(ToBytes(descriptor.dump()));
-         });
-       }},
   };
   ForEachDamage("Bundles/Android", cases, [&](const std::string& fault) {
     const Outcome outcome = Run({"--headless", "--frames", "300", "--package", package,

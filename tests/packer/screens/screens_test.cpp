@@ -97,6 +97,38 @@ TEST(Screens, AFaultyPackageIsRefused) {
   for (const auto& [files, fault] : cases) EXPECT_THAT(FaultOf(files), testing::HasSubstr(fault));
 }
 
+// The game would stop at its start on such a package: it makes classes of its own of the
+// components, by their URLs.
+TEST(Screens, TheGamesPackageMustFitTheClassesThatTheGameMakes) {
+  struct Case {
+    const char* file;
+    const char* before;
+    const char* after;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"package.json", R"("id": "urobut7n")", R"("id": "urobut7x")",
+       "ui/Common/package.json:$.id: the package's URLs begin with ui://urobut7x, and the game's "
+       "UI_BtnAvatarBall is ui://urobut7nqqj6tg"},
+      {"views/ViewLobby.json", R"("id": "sx2e2")", R"("id": "sx2e3")",
+       "ui/Common/views/ViewLobby.json:$.id: its URL is ui://urobut7nsx2e3, and the game's "
+       "UI_ViewLobby is ui://urobut7nsx2e2"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.fault);
+    const TempFolder content;
+    Files::CreateFolders(content / "ui");
+    std::filesystem::copy(SourceFolder() / "content/ui/Common", content / "ui/Common",
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = content / "ui/Common" / test.file;
+    std::string text = Files::ReadText(file);
+    text.replace(text.find(test.before), std::string_view(test.before).size(), test.after);
+    Files::WriteAtomically(file, AsBytes(text));
+    EXPECT_THAT([&] { CompileScreens(ContentFolder(content.Path()), "Common"); },
+                testing::ThrowsMessage<ContentFault>(testing::StrEq(test.fault)));
+  }
+}
+
 TEST(Screens, PicturesAndTheirMarginsNeverOverlapAndSpillOntoMoreSheets) {
   Random random(1);
   std::vector<Bitmap> pictures;

@@ -16,9 +16,10 @@
 #include "platform/io/files.h"
 #include "platform/scene/assets/package_layout.h"
 #include "platform/scene/drawing/texture.h"
-#include "platform/widgets/building/component_builder.h"
+#include "platform/widgets/building/description.h"
 #include "platform/widgets/font.h"
 #include "platform/widgets/widget_factory.h"
+#include "ui/bindings/binders.h"
 
 namespace sweetspot {
 namespace {
@@ -117,7 +118,8 @@ class ScreenCompiler {
     return bitmap;
   }
 
-  // The toolkit is the one reader of components, so it is what finds their faults.
+  // The toolkit is the one reader of components, so it is what finds their faults, and it makes
+  // them as the game will, which finds a package that does not fit the game's classes.
   void TryComponents(const std::string& descriptor) const {
     const Runtime runtime;
     WidgetPackage& package = WidgetFactory::Inst().AddPackage(
@@ -126,7 +128,7 @@ class ScreenCompiler {
           return PackageFile(std::make_shared<const Texture>(TextureData{}));
         });
     try {
-      ComponentBuilder::TryAll(package);
+      TryAsTheGameMakesIt(package);
     } catch (const ScreenFault& fault) {
       throw ContentFault(fault.component.empty() ? manifest_.Name() : files_.at(fault.component),
                          fault.place, fault.problem);

@@ -9,20 +9,27 @@ namespace sweetspot {
 
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+// "component:place: problem", less the parts that are empty.
+std::string Message(std::string_view component, std::string_view place, std::string_view problem) {
+  std::string where(component);
+  if (!place.empty()) where += (where.empty() ? "" : ":") + std::string(place);
+  return where.empty() ? std::string(problem) : fmt::format("{}: {}", where, problem);
+}
+
+}  // namespace
+
 ScreenFault::ScreenFault(std::string component, std::string place, std::string problem)
-    : std::runtime_error(fmt::format("{}:{}: {}", component, place, problem)),
+    : std::runtime_error(Message(component, place, problem)),
       component(std::move(component)),
       place(std::move(place)),
       problem(std::move(problem)) {}
-
-namespace {
 
 void RaiseScreenFault(const std::string& component, const std::string& place,
                       std::string_view problem) {
   throw ScreenFault(component, place, std::string(problem));
 }
-
-}  // namespace
 
 Description Description::OfComponent(const Json& descriptor, std::string name) {
   const Json& value = descriptor.at("components").at(name);

@@ -22,12 +22,17 @@ class ScreenFault : public std::runtime_error {
  public:
   ScreenFault(std::string component, std::string place, std::string problem);
 
-  // Empty for a fault in the package's own colours or styles.
+  // Empty for a fault of the package's own: its colours, its styles, or its descriptor as a whole.
   std::string component;
-  // As in "$.children[2].size".
+  // As in "$.children[2].size", or "1:20" (line and column) in a descriptor that is no JSON. Empty
+  // when the whole is meant.
   std::string place;
   std::string problem;
 };
+
+// Throws the ScreenFault; a JsonNode's way to raise its faults.
+[[noreturn]] void RaiseScreenFault(const std::string& component, const std::string& place,
+                                   std::string_view problem);
 
 // A value in a package's descriptor, read as a JsonNode whose faults are ScreenFaults, over the
 // package's shared colours and styles. Unlike a JsonNode, it counts the keys read through itself
