@@ -190,16 +190,17 @@ class Checks {
       row.Within(row->dmg, 1, kLargestAmount);
       strongest = std::max(strongest, row->dmg);
     });
-    // A failed car stage ends the battle's streak of wins, so each car must be one that a quick
-    // player can smash in time with the best bat, the one that a failed stage lends.
+    // A car stage is won only by smashing the car in time, so each car must fall in its time to a
+    // quick player with the strongest bat, which a player can own.
     Each<CarSetting>([&](const auto& row) {
       row.Within(row->time, 1, kLongestCarStage);
       row.Within(row->hp, 1, kLargestAmount);
       row.Amount(row->reward);
       const std::int64_t smashes = std::int64_t{kSmashesPerSecond} * row->time;
       row.Require(row->hp <= smashes * strongest, row->hp,
-                  fmt::format("is more than {0} smashes in {1} s of the strongest bat of {2} take",
-                              smashes, row->time, BatSetting::kFile));
+                  fmt::format("is more than the strongest bat of {0} takes off in {1} s, at {2} "
+                              "smashes a second",
+                              BatSetting::kFile, row->time, kSmashesPerSecond));
     });
     Each<CurvesFireSetting>([](const Cells<CurvesFireSetting>& row) {
       CanBeFlown(row);
@@ -314,9 +315,8 @@ class Checks {
     const std::vector<int> ids = table.Ids();
     if (ids.size() == 1 && ids[0] == 1) return;
     const SettingRow& odd = *table.Find(ids[0] == 1 ? ids[1] : ids[0]);
-    throw TableFault(
-        PathOf(source_, Row::kFile), fmt::format("{0}:1", odd.row.line),
-        fmt::format("id {0} is one row too many: the table has the one row 1", odd.id));
+    throw TableFault(PathOf(source_, Row::kFile), fmt::format("{0}:1", odd.row.line),
+                     fmt::format("id {0}: the table has the one row 1 and no other", odd.id));
   }
 
   // The farthest that a ball on the route goes in one step.
