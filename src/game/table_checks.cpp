@@ -206,7 +206,7 @@ class Checks {
       CanBeFlown(row);
       const float step = LongestStep(*row.operator->());
       row.Require(step <= SmallestHitRadius(), row->speed,
-                  fmt::format("takes the ball {0} in a step, past the smallest hit radius of {1}",
+                  fmt::format("takes the ball {0:g} in a step, past the smallest hit radius of {1}",
                               step, GlobalRemoteSetting::kFile));
     });
     Each<CurvesStrikeSetting>(CanBeFlown<CurvesStrikeSetting>);
@@ -370,10 +370,11 @@ class Checks {
     const float mark = kGuideMark * SmallestHitRadius() *
                        (1 + static_cast<float>(GlobalRemoteSetting::BATTLE_HINT_EXPASION_()) / 100);
     for (const int route : row->curve_fire) {
-      row.Require(LongestStep(CurvesFireSettings::At(route)) <= mark, row->guild_type,
-                  fmt::format("waits for the ball within {0} of the hit centre, which the ball of "
-                              "route {1} may pass in a step",
-                              mark, route));
+      row.Require(
+          LongestStep(CurvesFireSettings::At(route)) <= mark, row->guild_type,
+          fmt::format("waits for the ball within {0:g} of the hit centre, which the ball of "
+                      "route {1} may pass in a step",
+                      mark, route));
     }
   }
 
