@@ -50,6 +50,7 @@ constexpr int kGoldIcons = 3;
 constexpr int kLongestCarStage = 600;
 // The battle view passes on at most five smashes a second.
 constexpr int kSmashesPerSecond = 5;
+// The stands of the stadium have as many seats.
 constexpr int kSeats = 100;
 
 std::string PathOf(const TableSource& source, std::string_view name) {
