@@ -3,10 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "game/battle/ball_flight.h"
 #include "game/battle/battle_types.h"
+#include "game/battle/levels.h"
 #include "game/battle/type_effect_car.h"
 #include "game/game_params.h"
 #include "game/player/vo_player.h"
@@ -29,6 +33,25 @@ constexpr int kLargestAmount = 100'000'000;
 // A route shorter than the step of a ball at the slowest speed is over before the ball is seen to
 // move, and a ball that cannot reach the hit area can never be hit.
 constexpr float kShortestRoute = BallFlight::kDistancePerSpeed;
+// A ball makes as many sub-steps a step as its speed, and at this speed it crosses the field in
+// twenty steps.
+constexpr int kFastestRoute = 100;
+// The swing takes 0.45 s, so that at this delay the batter stands ready for the next ball however
+// fast it comes; beyond the longest, a player would wonder whether the game has stopped.
+constexpr float kShortestDelay = 0.5f;
+constexpr float kLongestDelay = 10;
+// The miss takes 0.6 s at speed 1, and at the slowest speed it is over before the next ball.
+constexpr float kSlowestMiss = 0.5f;
+constexpr float kFastestMiss = 10;
+// A ball is found this much nearer to the hit centre than the circle's radius when the guide of
+// the ball in the hit area stops it, at a brightness of 0.8.
+constexpr float kGuideMark = 0.2f;
+constexpr int kGoldIcons = 3;
+constexpr int kLongestCarStage = 600;
+// The battle view passes on at most five smashes a second.
+constexpr int kSmashesPerSecond = 5;
+// The stands of the stadium have as many seats.
+constexpr int kSeats = 100;
 
 std::string PathOf(const TableSource& source, std::string_view name) {
   return fmt::format("{0}/{1}", source.tableFolder, name);
@@ -40,6 +63,33 @@ TableFault AtPath(const std::string& path, const TableFileFault& fault) {
                                 ? fmt::format("{0}", fault.Line())
                                 : fmt::format("{0}:{1}", fault.Line(), fault.Column());
   return TableFault(path, place, fault.Problem());
+}
+
+// What is wrong with a cell's text as the game would show it: a byte that is not UTF-8 or one that
+// controls a terminal rather than showing a character.
+std::optional<std::string> TextFault(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x20 || lead == 0x7f) return fmt::format("holds the control byte 0x{0:02X}", lead);
+    const int length = lead < 0x80   ? 1
+                       : lead < 0xc2 ? 0
+                       : lead < 0xe0 ? 2
+                       : lead < 0xf0 ? 3
+                       : lead < 0xf5 ? 4
+                                     : 0;
+    const auto next = [&](std::size_t i) {
+      return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
+    };
+    // The second byte also rules out the long forms of shorter characters, surrogates and
+    // characters beyond U+10FFFF.
+    const unsigned char low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+    bool valid = length > 0 && (length == 1 || (next(1) >= low && next(1) <= high));
+    for (int i = 2; valid && i < length; ++i) valid = (next(i) & 0xc0) == 0x80;
+    if (!valid) return fmt::format("is not UTF-8 text at byte {0}", at + 1);
+    at += length;
+  }
+  return std::nullopt;
 }
 
 // The cells of one row, each named by a reference to the row's member.
@@ -61,10 +111,16 @@ class Cells {
                      fmt::format("{0} {1}", column->name, problem));
   }
 
-  void Within(const int& cell, int min, int max) const {
+  // A NaN lies in no range.
+  template <class Number>
+  void Within(const Number& cell, std::type_identity_t<Number> min,
+              std::type_identity_t<Number> max) const {
     Require(cell >= min && cell <= max, cell, fmt::format("must be from {0} to {1}", min, max));
   }
-  void Positive(const int& cell) const { Require(cell > 0, cell, "must be above 0"); }
+  void EachWithin(const std::vector<int>& cell, int min, int max) const {
+    Require(std::ranges::all_of(cell, [&](int each) { return each >= min && each <= max; }), cell,
+            fmt::format("must have every entry from {0} to {1}", min, max));
+  }
   // Gold or energy that the row gives or asks.
   void Amount(const int& cell) const { Within(cell, 0, kLargestAmount); }
 
@@ -130,18 +186,38 @@ class Checks {
       row.Within(row->type, 0, 3);
       row.Amount(row->param);
     });
-    Each<BatSetting>([](const auto& row) { row.Positive(row->dmg); });
-    Each<CarSetting>([](const auto& row) {
-      row.Positive(row->time);
-      row.Positive(row->hp);
-      row.Amount(row->reward);
+    int strongest = 0;
+    Each<BatSetting>([&](const auto& row) {
+      row.Within(row->dmg, 1, kLargestAmount);
+      strongest = std::max(strongest, row->dmg);
     });
-    Each<CurvesFireSetting>(CanBeFlown<CurvesFireSetting>);
+    // A car stage is won only by smashing the car in time, so each car must fall in its time to a
+    // quick player with the strongest bat, which a player can own.
+    Each<CarSetting>([&](const auto& row) {
+      row.Within(row->time, 1, kLongestCarStage);
+      row.Within(row->hp, 1, kLargestAmount);
+      row.Amount(row->reward);
+      const std::int64_t smashes = std::int64_t{kSmashesPerSecond} * row->time;
+      row.Require(row->hp <= smashes * strongest, row->hp,
+                  fmt::format("is more than the strongest bat of {0} takes off in {1} s, at {2} "
+                              "smashes a second",
+                              BatSetting::kFile, row->time, kSmashesPerSecond));
+    });
+    Each<CurvesFireSetting>([](const Cells<CurvesFireSetting>& row) {
+      CanBeFlown(row);
+      const float step = LongestStep(*row.operator->());
+      row.Require(step <= SmallestHitRadius(), row->speed,
+                  fmt::format("takes the ball {0:g} in a step, past the smallest hit radius of {1}",
+                              step, GlobalRemoteSetting::kFile));
+    });
     Each<CurvesStrikeSetting>(CanBeFlown<CurvesStrikeSetting>);
     Each<SceneSetting>(CanBeWon);
   }
 
   void Globals() const {
+    OneRow<GlobalSetting>();
+    OneRow<GlobalPlayerSetting>();
+    OneRow<GlobalRemoteSetting>();
     Each<GlobalSetting>([](const auto& row) {
       row.NamesModels(row->BALL_TAIL_EFFECT);
       row.NamesModels(row->BATTLE_BAT_EFFECT_ABS);
@@ -149,6 +225,8 @@ class Checks {
                   row->BATTLE_COMBO_BAT_EFFECT, "needs one entry for each bat effect");
       row.Require(row->CAR_EFF_PERCENT.size() <= TypeEffectCar::CRASH_EFFECTS.size(),
                   row->CAR_EFF_PERCENT, "has more entries than a car has damage effects");
+      row.EachWithin(row->BATTLE_COMBO_BAT_EFFECT, 0, 1000);
+      row.EachWithin(row->CAR_EFF_PERCENT, 0, 100);
     });
     Each<GlobalPlayerSetting>([](const Cells<GlobalPlayerSetting>& row) {
       row.NamesRows<SceneSetting>(row->PLAYER_INIT_SCENE);
@@ -161,16 +239,23 @@ class Checks {
     });
     Each<GlobalRemoteSetting>([](const Cells<GlobalRemoteSetting>& row) {
       row.NamesRows<CarSetting>(row->SMASH_CAR_GAP, true);
-      row.Positive(row->PLAYER_HEALTH);
+      row.Within(row->PLAYER_HEALTH, 1, 10);
       row.Amount(row->EXTRA_GOLD);
       const int startGold = SaturatedSum(GlobalPlayerSetting::PLAYER_INIT_GOLD_(), row->EXTRA_GOLD);
       row.Require(
           startGold <= kLargestAmount, row->EXTRA_GOLD,
           fmt::format("and the PLAYER_INIT_GOLD of {0} give a new player {1} gold, above {2}",
                       GlobalPlayerSetting::kFile, startGold, kLargestAmount));
-      row.Require(row->ANIM_MISS_SPEED > 0, row->ANIM_MISS_SPEED, "must be above 0");
+      row.Within(row->ANIM_MISS_SPEED, kSlowestMiss, kFastestMiss);
+      // An empty list reads as one 0, a radius that no ball can be hit in.
+      row.EachWithin(row->BATTLE_CIRCLE_R1, 5, 50);
+      row.Within(row->BATTLE_HINT_EXPASION, 0, 400);
+      row.EachWithin(row->BATTLE_CIRCLE_R2, 0, 50);
       row.Require(row->BATTLE_CIRCLE_R2.size() >= row->BATTLE_CIRCLE_R1.size(),
                   row->BATTLE_CIRCLE_R2, "needs an entry for each of BATTLE_CIRCLE_R1");
+      row.EachWithin(row->BATTLE_CIRCLE_SCALE, 1, 100);
+      row.Within(row->FIRE_HIT_DELAY, kShortestDelay, kLongestDelay);
+      row.Within(row->FIRE_MISS_DELAY, kShortestDelay, kLongestDelay);
     });
   }
 
@@ -179,16 +264,29 @@ class Checks {
     Shop<BatAvatarSetting, BatSetting>();
     Shop<RoleAvatarSetting, RoleSetting>();
     Each<RoleAvatarSetting>([](const auto& row) { row.Within(row->quality, 1, 2); });
+    Each<RoleSetting>([](const auto& row) { row.Within(row->ui_scale, 0.1f, 10.f); });
+    Each<RankSetting>([](const auto& row) { row.Within(row->level, 1, Levels::kLast); });
     Each<RankOutSetting>([](const auto& row) {
       row.Require(row->rang.size() == 2, row->rang, "needs a first and a last level");
+      row.EachWithin(row->rang, 1, Levels::kLast);
+      row.Require(row->rang[0] <= row->rang[1], row->rang, "must not end before it starts");
+      row.Within(row->level_show, 1, 1'000'000);
     });
-    Each<FreeCoinSetting>([](const auto& row) {
+    int weights = 0;
+    Each<FreeCoinSetting>([&](const auto& row) {
       row.Within(row->id, 1, kWheelSlots);
       row.Within(row->weight, 0, 1'000'000);
       row.Amount(row->gold);
+      row.Within(row->type, 0, 1);
+      if (row->type == 1) row.Within(row->icon, 1, kGoldIcons);
+      weights += row->weight;
     });
     if (FreeCoinSettings::GetInstance().Count() != kWheelSlots) {
       throw TableFault(PathOf(source_, FreeCoinSetting::kFile), "", "the wheel needs twelve slots");
+    }
+    if (weights == 0) {
+      throw TableFault(PathOf(source_, FreeCoinSetting::kFile), "",
+                       "the wheel's weights are all 0");
     }
   }
 
@@ -211,14 +309,42 @@ class Checks {
     });
   }
 
+  // The one-row tables read row 1, and a second row would be tuning that nothing reads.
+  template <class Row>
+  void OneRow() const {
+    Settings<Row>& table = Settings<Row>::GetInstance();
+    const std::vector<int> ids = table.Ids();
+    if (ids.size() == 1 && ids[0] == 1) return;
+    const SettingRow& odd = *table.Find(ids[0] == 1 ? ids[1] : ids[0]);
+    throw TableFault(PathOf(source_, Row::kFile), fmt::format("{0}:1", odd.row.line),
+                     fmt::format("id {0}: the table has the one row 1 and no other", odd.id));
+  }
+
+  // The farthest that a ball on the route goes in one step.
+  template <class Route>
+  static float LongestStep(const Route& route) {
+    float fastest = 0;
+    for (const BezierPoint& point : route.points) fastest = std::max(fastest, point.speed);
+    return static_cast<float>(route.speed) * fastest * BallFlight::kDistancePerSpeed;
+  }
+
+  // A ball steps twice between two frames, so at the frame nearest to the hit centre it is at most
+  // one step from it, on a route that goes through it.
+  static float SmallestHitRadius() {
+    return static_cast<float>(std::ranges::min(GlobalRemoteSetting::BATTLE_CIRCLE_R1_())) / 10;
+  }
+
   template <class Route>
   static void CanBeFlown(const Cells<Route>& row) {
     row.Require(row->points.size() >= 2, row->points, "needs at least two points");
     BezierSpline route;
     route.Reset(row->points);
     row.Require(route.Length() >= kShortestRoute, row->points, "make a route without length");
+    row.Within(row->speed, 1, kFastestRoute);
     for (const BezierPoint& point : row->points) {
       row.Require(row->speed * point.speed >= 1, row->speed, "falls below 1 along the route");
+      row.Require(row->speed * point.speed <= kFastestRoute, row->speed,
+                  fmt::format("rises above {0} along the route", kFastestRoute));
     }
     BallFlight flight(row->points, row->speed);
     for (int step = 0; step < kLongestFlightInSteps && !flight.HasEnded(); ++step) flight.Step(1);
@@ -233,9 +359,24 @@ class Checks {
       return BallSettings::At(ball).type == static_cast<int>(TypeBattleBall::Normal);
     };
     row.Require(std::ranges::any_of(row->balls, isNormal), row->balls, "needs a normal ball");
-    row.Positive(row->target);
+    row.Within(row->target, 1, 100);
+    row.Within(row->population, 0, kSeats);
     row.Within(row->guild_type, 0, static_cast<int>(TypeBattleGuid::Miss));
     if (row->tutor != 0) row.Within(row->tutor, kFirstRoutePage, kLastRoutePage);
+
+    // The guide of the ball in the hit area waits for it near the hit centre, and until it has
+    // stopped the ball, taps swing nothing.
+    const auto guide = static_cast<TypeBattleGuid>(row->guild_type);
+    if (guide != TypeBattleGuid::Normal && guide != TypeBattleGuid::Gold) return;
+    const float mark = kGuideMark * SmallestHitRadius() *
+                       (1 + static_cast<float>(GlobalRemoteSetting::BATTLE_HINT_EXPASION_()) / 100);
+    for (const int route : row->curve_fire) {
+      row.Require(
+          LongestStep(CurvesFireSettings::At(route)) <= mark, row->guild_type,
+          fmt::format("waits for the ball within {0:g} of the hit centre, which the ball of "
+                      "route {1} may pass in a step",
+                      mark, route));
+    }
   }
 
   const TableSource& source_;
@@ -274,9 +415,15 @@ TableFile ReadTableFile(const std::string& path, std::string_view name, std::str
   }
   const std::size_t width = file.columnNames.size();
   for (const TableRow& row : file.rows) {
-    if (row.cells.size() == width) continue;
-    throw TableFault(path, fmt::format("{}:{}", row.line, std::min(row.cells.size(), width) + 1),
-                     fmt::format("the row has {} cells for {} columns", row.cells.size(), width));
+    if (row.cells.size() < width) {
+      throw TableFault(path, fmt::format("{}:{}", row.line, row.cells.size() + 1),
+                       fmt::format("the row has {} cells for {} columns", row.cells.size(), width));
+    }
+    for (std::size_t column = 0; column < width; ++column) {
+      if (const auto problem = TextFault(row.cells[column])) {
+        throw AtPath(path, file.CellFault(row, column, *problem));
+      }
+    }
   }
   return file;
 }
@@ -286,8 +433,9 @@ void CheckTables(const TableSource& source) {
   for (SettingsTable* table : SettingsManager::SettingsList()) Load(*table, source);
   const Checks checks(source);
   checks.Models();
-  checks.Battle();
+  // The battle's checks read the tuning of the battle, which must hold first.
   checks.Globals();
+  checks.Battle();
   checks.Lobby();
 }
 

@@ -38,16 +38,18 @@ struct TableSource {
 };
 
 // Reads a table file as the game does. Throws a TableFault naming `path` when the reader refuses
-// it, or when a row has more or fewer cells than the header has columns: the game binds cells by
-// position, so a stray tab would silently shift the rest of its row.
+// it, when a row has fewer cells than the header has columns, or when a cell is not text that can
+// be shown: a byte that is not UTF-8, or a control byte. Cells beyond the last column are left
+// alone, as the game ignores them.
 TableFile ReadTableFile(const std::string& path, std::string_view name, std::string_view text);
 
 // Reads the 19 tables as the game will and refuses what would break it: a cell that does not
-// parse or that names a missing row, model or sound, a table without rows, a route that cannot be
-// flown, a value that the rules cannot work with. It throws the first fault. It runs in a Runtime
-// of its own, so none may exist while it runs and the game's tables stay as they were. The packer
-// runs it on content/ and the program on its package at start; it stands on this floor because it
-// flies the routes as a ball does.
+// parse or that names a missing row, model or sound, a table without rows or a one-row table with
+// another, a route that cannot be flown or hit, a value outside the range that keeps every level
+// playable and winnable (docs/content/tables.md gives them). It throws the first fault. It runs in
+// a Runtime of its own, so none may exist while it runs and the game's tables stay as they were.
+// The packer runs it on content/ and the program on its package at start; it stands on this floor
+// because it flies the routes as a ball does.
 void CheckTables(const TableSource& source);
 
 }  // namespace sweetspot

@@ -113,7 +113,7 @@ TEST_F(Packing, FaultyTextsAreRefusedByFileAndPlace) {
     const char* text;
     const char* fault;
   } cases[] = {
-      {"tables/ball.k", "id\tname\nint\tstring\n1\t\twhite\n", "tables/ball.k:3:3: "},
+      {"tables/ball.k", "id\tname\tsize\nint\tstring\tint\n1\twhite\n", "tables/ball.k:3:3: "},
       {"version.xml", R"(<Upgrade app_version="1.x"/>)", "version.xml:/Upgrade/@app_version: "},
       {"app_configs.ini", "[Game", "app_configs.ini: "},
   };

@@ -310,6 +310,26 @@ TEST_F(ProgramStart, ADamagedTableStopsTheGameBeforeTheSave) {
          const std::string still = "0,2,24:0,0,0,1:1,1,1:0,2,24:0,2,24";
          SetCell(tables / "curves_fire.k", 3, 5, still + ";" + still);
        }},
+      // Tables that read well and cannot be played: the next ball comes before the swing is
+      // over, or never; no ball can be hit; a prize shows an icon that the wheel does not have.
+      {"global_remote.k:3:10: FIRE_HIT_DELAY must be from 0.5 to 10",
+       [](const fs::path& tables) { SetCell(tables / "global_remote.k", 3, 10, "-1"); }},
+      {"global_remote.k:3:11: FIRE_MISS_DELAY must be from 0.5 to 10",
+       [](const fs::path& tables) { SetCell(tables / "global_remote.k", 3, 11, "1e30"); }},
+      {"global_remote.k:3:6: BATTLE_CIRCLE_R1 must have every entry from 5 to 50",
+       [](const fs::path& tables) { SetCell(tables / "global_remote.k", 3, 6, ""); }},
+      {"free_coin.k:3:4: icon must be from 1 to 3",
+       [](const fs::path& tables) { SetCell(tables / "free_coin.k", 3, 4, "4"); }},
+      {"global.k:4:1: id 2: the table has the one row 1 and no other",
+       [](const fs::path& tables) {
+         std::ofstream(tables / "global.k", std::ios::app) << "2\t3\tEffect/ball_tail\t\t\t\n";
+       }},
+      {"role.k:3:4: name holds the control byte 0x00",
+       [](const fs::path& tables) {
+         SetCell(tables / "role.k", 3, 4, std::string("Roo\0kie", 7));
+       }},
+      {"role.k:3:4: name is not UTF-8 text at byte 4",
+       [](const fs::path& tables) { SetCell(tables / "role.k", 3, 4, "Roo\xFFkie"); }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.fault);
