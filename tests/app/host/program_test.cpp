@@ -92,8 +92,9 @@ Outcome RunIn(const fs::path& folder, const char* program, std::vector<std::stri
 
 // Runs the program as RunIn does, with `readOnly` read-only as on a disk mounted so: a mount
 // namespace of the child's own binds the folder onto itself read-only, which holds for root too.
-// `whileRunning` may stop the game. Gives the reason instead where the machine refuses the mount,
-// which takes the right to mount.
+// `whileRunning` may stop the game. Gives the reason instead where the machine refuses the mount:
+// it takes the right to mount, and a root that is no mount point of its own, as in a chroot, cannot
+// be made private (EINVAL).
 std::variant<Outcome, std::string> RunGameOnReadOnly(
     std::vector<std::string> arguments, const fs::path& folder, const fs::path& errorFile,
     const fs::path& readOnly, const std::function<void(pid_t)>& whileRunning) {
@@ -146,7 +147,7 @@ std::variant<Outcome, std::string> RunGameOnReadOnly(
                                "exec"};
   const std::string reason = fmt::format("{0}: {1}", steps[step], std::strerror(error));
   const bool isMount = step <= 3;
-  if (!isMount || (error != EPERM && error != EACCES && error != ENOSYS)) {
+  if (!isMount || (error != EPERM && error != EACCES && error != ENOSYS && error != EINVAL)) {
     throw std::runtime_error(reason);
   }
   return reason;
