@@ -77,16 +77,6 @@ class LeavesTheProcessAsItFoundIt final : public testing::EmptyTestEventListener
 }  // namespace
 }  // namespace sweetspot
 
-#if defined(__SANITIZE_THREAD__)
-// Debian builds the HTTP library that the test servers stand on without ThreadSanitizer, which
-// thus misses the check inside it that a static table has been made: two of its worker threads
-// seem to race on memory that the library allocated and reads itself. A report is dropped only
-// where a stack runs through the library, as the test servers' handlers do and the game's code
-// never does. Ignoring the calls that the library makes would not do: that hides the order that
-// its sockets give, and so reports races that are none.
-extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
-#endif
-
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new sweetspot::LeavesTheProcessAsItFoundIt);
