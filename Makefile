@@ -35,7 +35,7 @@ fuzz: packages
 	tools/scripts/fuzz.sh $(or $(FUZZ_SECONDS),180)
 
 shots: build
-	rm -rf build/shots
+	rm -rf build/shots && mkdir build/shots
 	$(BIN)/playtest shots build/shots $(ARGS)
 
 bench: build

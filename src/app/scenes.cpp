@@ -50,8 +50,10 @@ void RegisterScenes(Scene& scene) {
   WireFloors();
   WireVendors();
   Runtime::Get<VersionSetting>().update_root = Runtime::Get<Options>().updateRoot;
-  scene.Register("Game", [] { SceneObject::Create("Game").Add<Game>(); });
-  scene.Register("VersionTest", [] { SceneObject::Create("VersionTest").Add<VersionTest>(); });
+  const auto& [game, versionTest] = kSceneNames;
+  scene.Register(std::string(game), [] { SceneObject::Create("Game").Add<Game>(); });
+  scene.Register(std::string(versionTest),
+                 [] { SceneObject::Create("VersionTest").Add<VersionTest>(); });
 }
 
 }  // namespace sweetspot

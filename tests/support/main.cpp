@@ -39,41 +39,43 @@ struct ProcessState {
 
 // Fails a test that leaves the environment or the working folder changed, and puts them back, so
 // that the tests after it run as they would alone. ctest runs one test a process, and would not
-// see such a change otherwise.
+// see such a change otherwise. The same holds for a suite's SetUpTestSuite and TearDownTestSuite,
+// and for a whole run with its global environments' set-up and tear-down.
 class LeavesTheProcessAsItFoundIt final : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { before_ = ProcessState::Now(); }
+  void OnTestIterationStart(const testing::UnitTest&, int) override { run_ = ProcessState::Now(); }
+  void OnTestIterationEnd(const testing::UnitTest&, int) override { Check(run_, "The run"); }
 
-  void OnTestEnd(const testing::TestInfo&) override {
-    const ProcessState after = ProcessState::Now();
-    if (after.folder == before_.folder && after.environment == before_.environment) return;
-    if (after.folder != before_.folder) {
-      ADD_FAILURE() << "The test left the working folder at " << after.folder << ", not "
-                    << before_.folder;
-    }
-    if (after.environment != before_.environment) {
-      std::vector<std::string> changed;  // the variables as they were, and as they are
-      std::ranges::set_symmetric_difference(before_.environment, after.environment,
-                                            std::back_inserter(changed));
-      ADD_FAILURE() << "The test left its environment changed: " << testing::PrintToString(changed);
-    }
-    before_.Restore();
+  void OnTestSuiteStart(const testing::TestSuite&) override { suite_ = ProcessState::Now(); }
+  void OnTestSuiteEnd(const testing::TestSuite& suite) override {
+    Check(suite_, std::string("The test suite ") + suite.name());
   }
 
-  ProcessState before_;
+  void OnTestStart(const testing::TestInfo&) override { test_ = ProcessState::Now(); }
+  void OnTestEnd(const testing::TestInfo&) override { Check(test_, "The test"); }
+
+  static void Check(const ProcessState& before, const std::string& who) {
+    const ProcessState after = ProcessState::Now();
+    if (after.folder == before.folder && after.environment == before.environment) return;
+    if (after.folder != before.folder) {
+      ADD_FAILURE() << who << " left the working folder at " << after.folder << ", not "
+                    << before.folder;
+    }
+    if (after.environment != before.environment) {
+      std::vector<std::string> changed;  // the variables as they were, and as they are
+      std::ranges::set_symmetric_difference(before.environment, after.environment,
+                                            std::back_inserter(changed));
+      ADD_FAILURE() << who << " left its environment changed: " << testing::PrintToString(changed);
+    }
+    before.Restore();
+  }
+
+  ProcessState run_;
+  ProcessState suite_;
+  ProcessState test_;
 };
 
 }  // namespace
 }  // namespace sweetspot
-
-#if defined(__SANITIZE_THREAD__)
-// Debian builds the HTTP library that the test servers stand on without ThreadSanitizer, which
-// thus misses the check inside it that a static table has been made: two of its worker threads
-// seem to race on memory that the library allocated and reads itself. A report is dropped only
-// where a stack runs through the library, as the test servers' handlers do and the game's code
-// never does. Ignoring the calls that the library makes would not do: that hides the order that
-// its sockets give, and so reports races that are none.
-extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
-#endif
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);

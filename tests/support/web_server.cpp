@@ -21,6 +21,28 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 constexpr std::size_t kWorkers = 4;
 
+// The HTTP library makes the table of methods that a server reads each request line against on the
+// first request that any server of the process reads, in a static of one of its functions. Debian
+// builds the library without ThreadSanitizer, which thus misses that the table is made only once:
+// the first requests of two workers would seem to race on it. A server of its own, asked once and
+// stopped before any other starts, makes the table where ThreadSanitizer sees it made before every
+// later read, so that no report about a server's thread needs to be dropped.
+void MakeTheLibrarysTableFirst() {
+#if defined(__SANITIZE_THREAD__)
+  static std::once_flag made;
+  std::call_once(made, [] {
+    httplib::Server server;
+    server.Get("/", [](const httplib::Request&, httplib::Response&) {});
+    const int port = server.bind_to_any_port(kHost);
+    if (port < 0) throw std::runtime_error("No loopback port is free");
+    std::jthread listener([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    if (!httplib::Client(kHost, port).Get("/")) throw std::runtime_error("No answer from loopback");
+    server.stop();
+  });
+#endif
+}
+
 template <class T>
 std::unique_ptr<T, void (*)(T*)> Own(T* made, void (*release)(T*)) {
   if (!made) throw std::runtime_error("Cannot make a certificate");
@@ -118,6 +140,7 @@ struct WebServer::Running {
 };
 
 WebServer::WebServer(Scheme scheme) : running_(std::make_unique<Running>()) {
+  MakeTheLibrarysTableFirst();
   const bool secure = scheme == Scheme::Https;
   running_->server = secure ? MakeHttpsServer(CaFile()) : std::make_unique<httplib::Server>();
   httplib::Server& server = *running_->server;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -9,8 +10,13 @@
 
 int main(int argc, char** argv) {
   using namespace sweetspot;
+  constexpr const char* kUsage = "Usage: packer CONTENT_FOLDER PACKAGE_FOLDER\n";
+  if (argc == 2 && (argv[1] == std::string_view("--help") || argv[1] == std::string_view("-h"))) {
+    fmt::print("Packs the game's content into its application package.\n{}", kUsage);
+    return EXIT_SUCCESS;
+  }
   if (argc != 3) {
-    fmt::print(stderr, "Usage: packer CONTENT_FOLDER PACKAGE_FOLDER\n");
+    fmt::print(stderr, kUsage);
     return EXIT_FAILURE;
   }
   try {

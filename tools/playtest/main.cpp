@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
 
   try {
     ParseCommandLine(app, {argv, argv + argc});
+    if (*shots) RequireWritableFolder("shots", folder);
     const TempFolder dataFolder;
     options.dataFolder = dataFolder.Path();
     if (*campaign) Runs::Campaign(options);

@@ -4,7 +4,6 @@
 #include "game/battle/vo_battle_state.h"
 #include "game/global_helper.h"
 #include "game/player/proxy_player.h"
-#include "platform/io/files.h"
 #include "platform/widgets/container.h"
 #include "playtest/player.h"
 #include "playtest/referee.h"
@@ -19,7 +18,6 @@ class Photographer {
  public:
   Photographer(const Options& options, std::string folder)
       : driver_(options), folder_(std::move(folder)) {
-    Files::CreateFolders(folder_);
     player_.batter.hitsEvilBalls = true;
   }
 

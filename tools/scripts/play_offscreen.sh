@@ -40,6 +40,7 @@ if [ ${#ignored[@]} -gt 0 ]; then
   echo "Ignored off-screen: ${list%, }"
 fi
 # The pictures are named once they are all written; a run that fails has said why.
+mkdir -p build/first-level
 pictures=$(build/release/bin/playtest shots --first-level build/first-level "${passed[@]}")
 echo "Its pictures:"
 echo "$pictures"

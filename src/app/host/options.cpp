@@ -1,14 +1,20 @@
 #include "app/host/options.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <stdexcept>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "app/scenes.h"
 #include "platform/core/text.h"
 #include "platform/device/folders.h"
 #include "platform/io/http.h"
@@ -38,10 +44,14 @@ std::string NoSuchOption(const CLI::App& parser, const std::string& name) {
 }
 
 // The first argument that nothing took, after a failed parse; none when all were taken. An option
-// is left over only where its subcommand was not given before it.
-std::optional<std::string> Untaken(const CLI::App& parser) {
+// is left over where a lone "--" before it made it a plain argument (one of `plain`), or else where
+// its subcommand was not given before it.
+std::optional<std::string> Untaken(const CLI::App& parser, const std::vector<std::string>& plain) {
   for (const std::string& argument : parser.remaining(true)) {
     if (argument == "--") continue;
+    if (argument.starts_with("-") && std::ranges::find(plain, argument) != plain.end()) {
+      return argument + ": it comes after --, which ends the options";
+    }
     const CLI::App* owner = argument.starts_with("-") ? OwnerOf(parser, argument) : nullptr;
     if (owner && owner != &parser) {
       return argument + ": it is an option of " + owner->get_name() + ", and goes after it";
@@ -64,7 +74,8 @@ std::string Named(const std::string& text, const char* what) {
 }
 
 // The address of a server, which the version check puts before its files' names: a scheme that
-// the downloads speak, then a host, and no blank anywhere.
+// the downloads speak, then a host, and no blank anywhere; and the HTTP client must be able to read
+// it, or every request of the run would fail.
 std::string WebAddress(const std::string& text) {
   const bool blank = std::ranges::any_of(text, [](unsigned char c) { return c <= ' '; });
   const std::string_view host =
@@ -72,7 +83,30 @@ std::string WebAddress(const std::string& text) {
   if (blank || host.empty() || host.starts_with('/')) {
     throw std::invalid_argument(Shown(text) + " is no http or https address");
   }
+  if (std::optional<std::string> fault = Http::AddressFault(text)) {
+    fault->front() = static_cast<char>(std::tolower(static_cast<unsigned char>(fault->front())));
+    throw std::invalid_argument(Shown(text) +
+                                " is no address that the HTTP client can read: " + *fault);
+  }
   return text;
+}
+
+// The last frame is written as PNG whatever the name, so the name must say so.
+std::string PngName(const std::string& text) {
+  if (!ToLower(Named(text, "file")).ends_with(".png")) {
+    throw std::invalid_argument(Shown(text) + " is no name of a PNG file, which ends in .png");
+  }
+  return text;
+}
+
+// Only a scene that there is, checked with the other options before anything is made.
+std::string SceneName(const std::string& text) {
+  if (std::ranges::find(kSceneNames, text) != std::end(kSceneNames)) return text;
+  std::string names;
+  for (const std::string_view name : kSceneNames) {
+    names += (names.empty() ? "" : " and ") + std::string(name);
+  }
+  throw std::invalid_argument(Shown(text) + " is no scene: there are " + names);
 }
 
 struct GameOption {
@@ -96,13 +130,13 @@ constexpr GameOption kGameOptions[] = {
        options.seed = ReadWhole(text, std::uint64_t{0});
      }},
     {"--scene", "NAME", "The scene to open (default: Game)",
-     [](Options& options, const std::string& text) { options.scene = text; }},
+     [](Options& options, const std::string& text) { options.scene = SceneName(text); }},
     {"--frames", "N", "Quit after N steps of 1/60 s",
      [](Options& options, const std::string& text) {
        options.frames = ReadWhole(text, std::int64_t{1});
      }},
     {"--screenshot", "FILE.png", "Write the last frame",
-     [](Options& options, const std::string& text) { options.screenshot = Named(text, "file"); }},
+     [](Options& options, const std::string& text) { options.screenshot = PngName(text); }},
     {"--update-root", "URL", "The update server that the scene VersionTest asks",
      [](Options& options, const std::string& text) { options.updateRoot = WebAddress(text); }},
 };
@@ -128,10 +162,13 @@ void ParseCommandLine(CLI::App& parser, std::span<const char* const> arguments) 
   if (parser.get_name().empty() && !arguments.empty()) parser.name(arguments[0]);
   // CLI::App takes the arguments last first.
   std::vector<std::string> reversed;
+  std::unordered_set<const CLI::Option*> given;
+  std::vector<std::string> plain;
   for (std::size_t at = 1; at < arguments.size(); ++at) {
     const std::string_view argument = arguments[at];
     if (argument == "--") {
       reversed.insert(reversed.end(), arguments.begin() + at, arguments.end());
+      plain.assign(arguments.begin() + at + 1, arguments.end());
       break;
     }
     if (!argument.starts_with("-")) {
@@ -143,16 +180,15 @@ void ParseCommandLine(CLI::App& parser, std::span<const char* const> arguments) 
     const CLI::Option* option = FindOption(parser, name);
     if (!option) throw CLI::ExtrasError(NoSuchOption(parser, name), CLI::ExitCodes::ExtrasError);
     if (option->get_items_expected_min() == 0) {
+      // CLI::App would read "--headless=0" as false, where a flag is set by its name alone.
+      if (equals != std::string_view::npos)
+        throw CLI::ArgumentMismatch(name + ": it takes no value");
       reversed.emplace_back(argument);
       continue;
     }
-    reversed.push_back(name);
-    if (equals != std::string_view::npos) {
-      reversed.emplace_back(argument.substr(equals + 1));
-      continue;
-    }
+    const bool joined = equals != std::string_view::npos;
     const bool last = at + 1 == arguments.size();
-    if (last || std::string_view(arguments[at + 1]).starts_with("-")) {
+    if (!joined && (last || std::string_view(arguments[at + 1]).starts_with("-"))) {
       std::string missing = name + ": its " + option->get_type_name() + " is missing";
       if (last) throw CLI::ArgumentMismatch(missing);
       // "-1" or "-h" may be meant as the value, where "--headless" hardly is.
@@ -163,7 +199,9 @@ void ParseCommandLine(CLI::App& parser, std::span<const char* const> arguments) 
       }
       throw CLI::ArgumentMismatch(missing);
     }
-    reversed.emplace_back(arguments[++at]);
+    if (!given.insert(option).second) throw CLI::ArgumentMismatch(name + ": it is given twice");
+    reversed.push_back(name);
+    reversed.emplace_back(joined ? argument.substr(equals + 1) : arguments[++at]);
   }
   std::ranges::reverse(reversed);
   try {
@@ -172,7 +210,7 @@ void ParseCommandLine(CLI::App& parser, std::span<const char* const> arguments) 
     throw;
   } catch (const CLI::ParseError&) {
     // An argument that nothing takes is named before anything it leaves missing.
-    if (const std::optional<std::string> untaken = Untaken(parser)) {
+    if (const std::optional<std::string> untaken = Untaken(parser, plain)) {
       throw CLI::ExtrasError(*untaken, CLI::ExitCodes::ExtrasError);
     }
     throw;
@@ -197,6 +235,18 @@ void AddGameOption(CLI::App& parser, std::string_view name, Options& options, co
   if (option == std::end(kGameOptions)) throw std::logic_error("No option " + std::string(name));
   AddValueOption(parser, option->name, option->value, about ? about : option->about,
                  [&options, read = option->read](const std::string& text) { read(options, text); });
+}
+
+void RequireWritableFolder(const std::string& what, const std::string& folder) {
+  const auto refuse = [&](const char* reason) {
+    throw std::runtime_error(what + ": " + folder + ": " + reason);
+  };
+  std::error_code unknown;
+  if (!std::filesystem::is_directory(folder, unknown)) {
+    refuse(std::filesystem::exists(folder, unknown) ? "it is no folder"
+                                                    : "there is no such folder");
+  }
+  if (access(folder.c_str(), W_OK | X_OK) != 0) refuse("it cannot be written in");
 }
 
 std::optional<Options> ParseOptions(std::span<const char* const> arguments, std::ostream& help) {

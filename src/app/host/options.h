@@ -38,7 +38,8 @@ struct Options {
 // Reads a command line, the program's name included, into `parser`. Unlike CLI::App alone, it
 // takes an option's value from the next argument only when that does not begin with "-" (such a
 // value follows "=" instead), gives "--name=" to the option as an empty value, ends the options at
-// a lone "--", and names the first argument that nothing takes. Throws a CLI::ParseError for a bad
+// a lone "--", refuses a value after a flag and an option given twice, and names the first argument
+// that nothing takes. Throws a CLI::ParseError for a bad
 // option, whose message begins with the argument at fault.
 void ParseCommandLine(CLI::App& parser, std::span<const char* const> arguments);
 
@@ -56,6 +57,10 @@ void AddGameOption(CLI::App& parser, std::string_view name, Options& options,
 // A whole number from `least` to the greatest of its type, or std::invalid_argument.
 template <class Whole>
 Whole ReadWhole(const std::string& text, Whole least);
+
+// Throws a one-line reason, "what: folder: problem", where `folder` is not there, is no folder, or
+// cannot be written in: what is to be written there is refused before anything is made.
+void RequireWritableFolder(const std::string& what, const std::string& folder);
 
 // Reads a command line, the program's name included. Gives none after writing the help to `help`,
 // and throws a one-line reason for a bad option.

@@ -154,14 +154,9 @@ void RequireWritableFile(const std::string& option, const std::string& file) {
     throw std::runtime_error(fmt::format("{}: {}: {}", option, where, reason));
   };
   const fs::path path = fs::absolute(file);
-  const fs::path folder = path.parent_path();
   std::error_code unknown;
   if (fs::is_directory(path, unknown)) refuse(file, "it is a folder");
-  if (!fs::is_directory(folder, unknown)) {
-    refuse(folder.string(),
-           fs::exists(folder, unknown) ? "it is no folder" : "there is no such folder");
-  }
-  if (access(folder.c_str(), W_OK | X_OK) != 0) refuse(folder.string(), "it cannot be written in");
+  RequireWritableFolder(option, path.parent_path().string());
   if (fs::exists(path, unknown) && access(path.c_str(), W_OK) != 0) {
     refuse(file, "it cannot be written");
   }

@@ -1,5 +1,6 @@
 #include "platform/device/device.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -77,8 +78,11 @@ const std::string& Device::UniqueId() {
   std::ifstream(file) >> uniqueId_;
   if (!IsUniqueId(uniqueId_)) {
     uniqueId_ = NewUniqueId();
-    if (!(std::ofstream(file) << uniqueId_ << std::endl))
+    // The run goes on with an identifier of its own, but the next one would be another device.
+    if (!(std::ofstream(file) << uniqueId_ << std::endl)) {
       EngineLog::Warning("Cannot write " + file);
+      SetFailure(EXIT_FAILURE);
+    }
   }
   return uniqueId_;
 }

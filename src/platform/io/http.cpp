@@ -235,6 +235,21 @@ bool Http::IsWebAddress(std::string_view url) {
   return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
+std::optional<std::string> Http::AddressFault(const std::string& url) {
+  const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+  if (!parsed) throw std::bad_alloc();
+  if (const CURLUcode fault = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0)) {
+    return curl_url_strerror(fault);
+  }
+  char* port = nullptr;
+  if (curl_url_get(parsed.get(), CURLUPART_PORT, &port, 0) == CURLUE_OK) {
+    const Owned<char, curl_free> text(port);
+    const std::optional<int> number = ParseInt(text.get());
+    if (!number || *number < 1 || *number > 65535) return "the port is not from 1 to 65535";
+  }
+  return std::nullopt;
+}
+
 std::string Http::Escape(std::string_view text) {
   if (text.empty()) return {};
   const Owned<char, curl_free> escaped(

@@ -76,6 +76,9 @@ Bytes PostForm(const HttpRequest& request, const std::vector<FormField>& fields)
 
 // Whether it begins with "http://" or "https://", in any case.
 bool IsWebAddress(std::string_view url);
+// Why the client cannot ask for `url` as its address parser reads it, with a host and a port from
+// 1 to 65535; none where it can.
+std::optional<std::string> AddressFault(const std::string& url);
 // Percent-encodes everything but letters, digits and "-._~".
 std::string Escape(std::string_view text);
 

@@ -41,10 +41,10 @@ TEST_F(CommandLine, PlainStartOpensTheGameInAWindow) {
 
 TEST_F(CommandLine, EveryOptionArrivesInEitherForm) {
   const std::vector<const char*> given = {
-      "--data-dir",   "d",       "--package",     "p",
-      "--size",       "300x500", "--seed",        "7",
-      "--scene",      "s",       "--frames",      "9",
-      "--screenshot", "f.png",   "--update-root", "https://u.example/v1"};
+      "--data-dir",   "d",           "--package",     "p",
+      "--size",       "300x500",     "--seed",        "7",
+      "--scene",      "VersionTest", "--frames",      "9",
+      "--screenshot", "f.png",       "--update-root", "https://u.example/v1"};
   std::vector<std::string> joined;
   for (std::size_t at = 0; at < given.size(); at += 2) {
     joined.push_back(std::string(given[at]) + "=" + given[at + 1]);
@@ -57,7 +57,7 @@ TEST_F(CommandLine, EveryOptionArrivesInEitherForm) {
   for (const auto& arguments : {apart, withEquals}) {
     const Options options = Parse(arguments).value();
     EXPECT_EQ(options.dataFolder + options.packageFolder + options.scene + options.screenshot,
-              "dpsf.png");
+              "dpVersionTestf.png");
     EXPECT_EQ(options.updateRoot, "https://u.example/v1");
     EXPECT_EQ(options.screen, (ScreenSize{300, 500}));
     EXPECT_EQ(options.seed, 7);
@@ -149,7 +149,7 @@ TEST_F(CommandLine, AValueIsNeverTakenFromTheNextOption) {
   // Given with "=", a value that looks like an option is the player's choice.
   EXPECT_EQ(Parse({"--data-dir=--odd", "--headless"}).value().dataFolder, "--odd");
   EXPECT_EQ(Parse({"--data-dir=-h", "--headless"}).value().dataFolder, "-h");
-  EXPECT_EQ(Parse({"--scene=-", "--headless"}).value().scene, "-");
+  EXPECT_EQ(Parse({"--package=-", "--headless"}).value().packageFolder, "-");
 }
 
 TEST_F(CommandLine, TwoDashesAloneEndTheOptions) {
@@ -158,12 +158,17 @@ TEST_F(CommandLine, TwoDashesAloneEndTheOptions) {
       [&] {
         Parse({"--headless", "--", "--frames", "10"});
       },
-      ThrowsMessage<std::exception>(StartsWith("--frames: no option takes it")));
+      ThrowsMessage<std::exception>(StartsWith("--frames: it comes after --, which ends")));
   EXPECT_THAT(
       [&] {
         Parse({"--headless", "--", "-h"});
       },
-      ThrowsMessage<std::exception>(StartsWith("-h: no option takes it")));
+      ThrowsMessage<std::exception>(StartsWith("-h: it comes after --, which ends")));
+  EXPECT_THAT(
+      [&] {
+        Parse({"--headless", "--", "10"});
+      },
+      ThrowsMessage<std::exception>(StartsWith("10: no option takes it")));
   EXPECT_EQ(help.str(), "");
 }
 
@@ -182,14 +187,13 @@ TEST_F(CommandLine, NothingAfterTheEqualsSignIsAnEmptyValue) {
     EXPECT_EQ(failure({withEquals.c_str(), "--frames", "10"}),
               failure({option.c_str(), "", "--frames", "10"}));
   }
-  // A folder or a file needs a name, and a server an address; a scene is taken as given.
+  // A folder or a file needs a name, a server an address, and a scene one that there is.
   for (const char* option : {"--data-dir=", "--package=", "--screenshot="}) {
     EXPECT_THAT(failure({option, "--frames", "10"}), EndsWith("has no name"));
   }
   EXPECT_THAT(failure({"--update-root=", "--frames", "10"}), EndsWith("no http or https address"));
-  const Options options = Parse({"--scene=", "--frames", "10"}).value();
-  EXPECT_EQ(options.scene, "");
-  EXPECT_EQ(options.frames, 10);
+  EXPECT_EQ(failure({"--scene=", "--frames", "10"}),
+            "--scene: \"\" is no scene: there are Game and VersionTest");
 }
 
 }  // namespace

@@ -91,8 +91,9 @@ Outcome RunIn(const fs::path& folder, const char* program, std::vector<std::stri
 
 // Runs the program as RunIn does, with `readOnly` read-only as on a disk mounted so: a mount
 // namespace of the child's own binds the folder onto itself read-only, which holds for root too.
-// `whileRunning` may stop the game. Gives the reason instead where the machine refuses the mount,
-// which takes the right to mount.
+// `whileRunning` may stop the game. Gives the reason instead where the machine refuses the mount:
+// it takes the right to mount, and a root that is no mount point of its own, as in a chroot, cannot
+// be made private (EINVAL).
 std::variant<Outcome, std::string> RunGameOnReadOnly(
     std::vector<std::string> arguments, const fs::path& folder, const fs::path& errorFile,
     const fs::path& readOnly, const std::function<void(pid_t)>& whileRunning) {
@@ -145,7 +146,7 @@ std::variant<Outcome, std::string> RunGameOnReadOnly(
                                "exec"};
   const std::string reason = fmt::format("{0}: {1}", steps[step], std::strerror(error));
   const bool isMount = step <= 3;
-  if (!isMount || (error != EPERM && error != EACCES && error != ENOSYS)) {
+  if (!isMount || (error != EPERM && error != EACCES && error != ENOSYS && error != EINVAL)) {
     throw std::runtime_error(reason);
   }
   return reason;
@@ -533,6 +534,8 @@ TEST_F(ProgramStart, ABadOptionIsRefusedInOneLineAndMakesNothing) {
   const std::string missing = (folder / "missing").string();
   const std::string asFolder = (package / "assets/res_index.xml/shot.png").string();
   const std::string shot = (folder / "shot.png").string();
+  const std::string album = (folder / "album.png").string();
+  fs::create_directory(album);
   struct Case {
     std::vector<std::string> arguments;
     std::string line;
@@ -550,19 +553,39 @@ TEST_F(ProgramStart, ABadOptionIsRefusedInOneLineAndMakesNothing) {
        "--seed: its N is missing before -1; a value that begins with - follows =, as in "
        "--seed=-1"},
       {{"-headless"}, "-headless: there is no such option, but there is --headless"},
-      {{"--headless", "--", "--data-dir", "data"}, "--data-dir: no option takes it"},
+      {{"--headless", "--", "--data-dir", "data"},
+       "--data-dir: it comes after --, which ends the options"},
+      {{"--headless=0"}, "--headless: it takes no value"},
+      {{"--headless=1"}, "--headless: it takes no value"},
+      {{"--headless", "--frames", "3"}, "--frames: it is given twice"},
+      {{"--headless", "--data-dir", data, "--data-dir=" + data.string()},
+       "--data-dir: it is given twice"},
+      {{"--headless", "--data-dir", data, "--scene", "nonsense"},
+       "--scene: \"nonsense\" is no scene: there are Game and VersionTest"},
       {{"--size", ""}, "--size: \"\" is no size such as 640x960, with sides up to 8192"},
       {{"--seed="}, "--seed: \"\" is no whole number from 0 to 18446744073709551615"},
       {{"--update-root", ""}, "--update-root: \"\" is no http or https address"},
       {{"--update-root", "not a url"}, "--update-root: \"not a url\" is no http or https address"},
+      {{"--headless", "--data-dir", data, "--update-root", "http://[::1"},
+       "--update-root: \"http://[::1\" is no address that the HTTP client can read: bad IPv6 "
+       "address"},
+      {{"--headless", "--data-dir", data, "--update-root", "http://127.0.0.1:99999/"},
+       "--update-root: \"http://127.0.0.1:99999/\" is no address that the HTTP client can read: "
+       "port number was not a decimal number between 0 and 65535"},
+      {{"--headless", "--data-dir", data, "--update-root", "http://127.0.0.1:0/"},
+       "--update-root: \"http://127.0.0.1:0/\" is no address that the HTTP client can read: the "
+       "port is not from 1 to 65535"},
+      {{"--headless", "--data-dir", data, "--screenshot", (folder / "shot.jpg").string()},
+       "--screenshot: \"" + (folder / "shot.jpg").string() +
+           "\" is no name of a PNG file, which ends in .png"},
       {{"--screenshot", "/nonexistent/dir/x.png", "--headless", "--data-dir", data},
        "--screenshot: /nonexistent/dir: there is no such folder"},
       {{"--screenshot", missing + "/x.png", "--headless", "--data-dir", data},
        "--screenshot: " + missing + ": there is no such folder"},
       {{"--screenshot", asFolder, "--headless", "--data-dir", data},
        "--screenshot: " + fs::path(asFolder).parent_path().string() + ": it is no folder"},
-      {{"--screenshot", folder.Path(), "--headless", "--data-dir", data},
-       "--screenshot: " + folder.Path().string() + ": it is a folder"},
+      {{"--screenshot", album, "--headless", "--data-dir", data},
+       "--screenshot: " + album + ": it is a folder"},
       {{"--screenshot", shot, "--headless", "--size", "0x0"},
        "--size: \"0x0\" is no size such as 640x960, with sides up to 8192"},
   };
@@ -576,18 +599,33 @@ TEST_F(ProgramStart, ABadOptionIsRefusedInOneLineAndMakesNothing) {
     const Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.errors, "sweetspot: " + test.line + "\n");
-    for (const char* made : {"-h", "--headless", "bin", "data", "missing", "xdg", "shot.png"}) {
+    for (const char* made :
+         {"-h", "--headless", "bin", "data", "missing", "xdg", "shot.png", "shot.jpg"}) {
       EXPECT_FALSE(fs::exists(folder / made)) << made;
     }
   }
 }
 
-TEST_F(ProgramStart, HelpAloneEndsWell) {
-  for (const char* asked : {"--help", "-h"}) {
-    const Outcome outcome = Run({asked});
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.errors, "");
+TEST_F(ProgramStart, EveryProgramsHelpAloneEndsWell) {
+  for (const char* program : {PROGRAM_FILE, PLAYTEST_FILE, PACKER_FILE}) {
+    for (const char* asked : {"--help", "-h"}) {
+      SCOPED_TRACE(fmt::format("{} {}", program, asked));
+      const Outcome outcome = RunIn(folder.Path(), program, {asked}, folder / "errors.txt");
+      EXPECT_EQ(outcome.status, 0);
+      EXPECT_EQ(outcome.errors, "");
+    }
   }
+}
+
+// The identifier that tells this device from others cannot be kept: the run plays on with one of
+// its own, says so, and ends in failure, since the next run would count as another device.
+TEST_F(ProgramStart, ADataFolderThatCannotKeepTheDevicesIdentifierEndsTheRunInFailure) {
+  // A folder in its place cannot be written as a file, whoever runs the game.
+  fs::create_directories(data / "device_id");
+  const Outcome outcome = Play();
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.errors, "Cannot write " + (data / "device_id").string() + "\n");
+  EXPECT_TRUE(fs::exists(data / "bin/LocalPlayerSave.bin"));  // the rest is kept as ever
 }
 
 TEST_F(ProgramStart, AScreenshotInAFolderThatIsThereIsWritten) {
@@ -682,6 +720,11 @@ TEST(Playtester, ABadOptionIsRefusedInOneLine) {
       {{"-headless", "monkey"}, "-headless: there is no such option"},
       {{"shots", "--package"}, "--package: its DIR is missing"},
       {{"shots", "pictures", "--first-level", "-x"}, "-x: there is no such option"},
+      {{"shots", "pictures", "--first-level"}, "shots: pictures: there is no such folder"},
+      {{"shots", "pictures", "--first-level=1"}, "--first-level: it takes no value"},
+      {{"monkey", "--", "--frames", "5"}, "--frames: it comes after --, which ends the options"},
+      {{"monkey", "--frames", "5", "--frames=6"}, "--frames: it is given twice"},
+      {{"--seed", "1", "monkey", "--seed=2"}, "--seed: it is given twice"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.line);
@@ -696,6 +739,7 @@ TEST(Playtester, ABadOptionIsRefusedInOneLine) {
 
 TEST(Playtester, TwoDashesEndItsOptions) {
   const TempFolder folder;
+  fs::create_directory(folder / "--package");
   const Subscription forgiven = ForgiveGlDriverLeaksOfPrograms();
   const Outcome outcome =
       RunIn(folder.Path(), PLAYTEST_FILE,

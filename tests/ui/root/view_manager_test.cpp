@@ -20,6 +20,7 @@ struct Counted final : IView {
 using Views = DeviceTest;
 
 TEST_F(Views, ANewViewOfAClassTakesTheTablesPlaceButTheEarlierLivesOn) {
+  const int destroyedBefore = Counted::destroyed;  // by the tests before, in this process
   ViewManager& views = ViewManager::Inst();
   Counted& earlier = views.CreateView<Counted>();
   Counted& later = views.CreateView<Counted>();
@@ -27,7 +28,7 @@ TEST_F(Views, ANewViewOfAClassTakesTheTablesPlaceButTheEarlierLivesOn) {
   // As a game state that kept the earlier one would.
   earlier.Show();
   EXPECT_EQ(earlier.shown, 1);
-  EXPECT_EQ(Counted::destroyed, 0);
+  EXPECT_EQ(Counted::destroyed, destroyedBefore);
 }
 
 }  // namespace
