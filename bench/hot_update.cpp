@@ -18,7 +18,6 @@
 #include "framework/ref.h"
 #include "hotupdate/check/version_checker.h"
 #include "hotupdate/download/download_limits.h"
-#include "hotupdate/version_runtime.h"
 #include "platform/core/loop.h"
 #include "platform/core/runtime.h"
 #include "platform/device/headless_device.h"
@@ -95,7 +94,8 @@ class SilentErrorStream {
   int saved_;
 };
 
-// A device with version 1.0 and resources 1, and the built-in index given.
+// A device with version 1.0 and resources 1, and the built-in index given. Its name map is made by
+// the check, as it is in a harness whose scene loads nothing before it.
 struct UpdatingDevice {
   UpdatingDevice(const std::string& url, const std::string& builtInIndex) {
     Files::CreateFolders(package / "assets");
@@ -105,8 +105,6 @@ struct UpdatingDevice {
     Runtime::Provide<Device, HeadlessDevice>(
         DeviceSetup{.persistentDataFolder = data.Path(), .packageFolder = package.Path()});
     Runtime::Get<VersionSetting>().update_root = url;
-    // The game's first lookup of a file makes the name map at start.
-    VersionRuntime::Inst();
   }
 
   // Steps the loop until the routine ends, and notes the longest step.

@@ -301,11 +301,13 @@ int main(int argc, char** argv) {
   if (isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, nullptr, _IOLBF, 0);
   benchmark::Initialize(&argc, argv);
   // The servers fork, so they start before any thread.
-  // Names as long as those of the package's bundles; those of the check are as short as they
-  // come, so that an index of 15,000 entries stays within the server's bound.
-  const UpdateServer updateServer(
-      {.files = 8000, .prefix = "Bundles/Android/stadium/props/prop_", .suffix = ".bytes"});
-  const UpdateServer checkServer({.files = 15000});
+  // Names as long as those of the package's bundles.
+  const auto props = [](int files) {
+    return ResourceSet{
+        .files = files, .prefix = "Bundles/Android/stadium/props/prop_", .suffix = ".bytes"};
+  };
+  const UpdateServer updateServer(props(8000));
+  const UpdateServer checkServer(props(15000));
   fmt::print("A hot update of {0} files and a check of {1}\n", updateServer.Set().files,
              checkServer.Set().files);
   // Before the benchmarks, whose threads and memory a child process would inherit.

@@ -6,12 +6,16 @@ cd "$(dirname "$0")/../.."
 seconds=$1
 out=build/fuzz
 
-mkdir -p $out/corpus/{save,table,frame,version,index}
+mkdir -p $out/corpus/{save,table,frame,version,index,journal}
 cp tests/fixtures/foreign-player.bin $out/corpus/save/
 cp content/tables/*.k $out/corpus/table/
 printf '\0\0\0\5\0\1abc\0\0\0\2\0\2' >$out/corpus/frame/two
 cp content/version.xml $out/corpus/version/
 printf '<Root><Resources><Res file="a/b" size="1" md5="%032d"/></Resources></Root>' 0 >$out/corpus/index/one
+{
+  printf '\x65\x00<Root><Resources><Res file="a/b" size="1" md5="%032d"/></Resources></Root>' 0
+  printf 'mark\tc\t2\t%032d\nput\tc\t2\t%032d\nunmark\nput\ta/b\t3\t%032d' 1 1 2
+} >$out/corpus/journal/one
 
 declare -A jobs
 for corpus in $out/corpus/*; do

@@ -1,10 +1,10 @@
 #include "hotupdate/check/version_checker.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <unordered_set>
 #include <utility>
@@ -98,7 +98,8 @@ bool IsStoredName(const std::string& name) {
 
 // The files in place whose entries wait until their bytes are on the disk, since a power cut must
 // not leave an entry whose file it cut short. A batch is synced on a worker while the next files
-// come, and its entries are written as it ends.
+// come, and its entries are written as it ends. A batch syncs the whole file system, which costs
+// the disk far less than a sync of each file and its folder would, and batches are spaced.
 class PlacedFiles {
  public:
   explicit PlacedFiles(ResourceIndex& index) : index_(index) {}
@@ -111,7 +112,10 @@ class PlacedFiles {
   // Writes the entries of the batch that has ended, and starts the next. After a batch that
   // failed, which is logged, no entry is written: their files are entered when they are next
   // wanted, if they are whole.
-  void Poll() {
+  void Poll(bool now = false) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kBatchSpacing = std::chrono::milliseconds(100);
+    constexpr std::size_t kLargestBatch = 256;
     if (batch_) {
       if (!batch_->IsDone()) return;
       const WorkerTask ended = *batch_;
@@ -123,41 +127,47 @@ class PlacedFiles {
       syncing_.clear();
     }
     if (waiting_.empty() || hasFailed_) return;
+    if (!now && waiting_.size() < kLargestBatch && Clock::now() < lastBatch_ + kBatchSpacing)
+      return;
+    lastBatch_ = Clock::now();
     syncing_ = std::exchange(waiting_, {});
-    batch_ = WorkerTask::Start([paths = PathsToSync(syncing_)](std::stop_token) {
-      for (const std::string& path : paths) Files::Sync(path);
-    });
+    batch_ = WorkerTask::Start(
+        [data = DataFolder().string()](std::stop_token) { Files::SyncFileSystem(data); });
   }
 
   Routine Flush() {
-    for (Poll(); batch_; Poll()) co_await NextFrame();
+    for (Poll(true); batch_; Poll(true)) co_await NextFrame();
   }
 
   bool HasFailed() const { return hasFailed_; }
 
- private:
-  // The files, then the folders whose names changed, up to the data folder.
-  static std::vector<std::string> PathsToSync(const std::vector<ResEntry>& entries) {
-    std::vector<std::string> paths;
-    std::set<std::string> folders;
-    const std::filesystem::path data = DataFolder().parent_path();
-    for (const ResEntry& entry : entries) {
-      std::filesystem::path file = PersistentPath(entry.Md5Filename());
-      paths.push_back(file.string());
-      for (std::filesystem::path folder = file.parent_path();
-           folder.string().size() >= data.string().size() && folders.insert(folder.string()).second;
-           folder = folder.parent_path()) {
-      }
+  // Enters each batch as it ends, while the files after it come.
+  static Routine KeepEntering(std::shared_ptr<PlacedFiles> placed) {
+    for (;;) {
+      placed->Poll();
+      co_await NextFrame();
     }
-    paths.insert(paths.end(), folders.begin(), folders.end());
-    return paths;
   }
 
+ private:
   ResourceIndex& index_;
   std::vector<ResEntry> waiting_;
   std::vector<ResEntry> syncing_;
   std::optional<WorkerTask> batch_;
+  std::chrono::steady_clock::time_point lastBatch_;
   bool hasFailed_ = false;
+};
+
+// Stops the routine when it goes.
+class StopsOnExit {
+ public:
+  explicit StopsOnExit(RoutineHandle routine) : routine_(std::move(routine)) {}
+  ~StopsOnExit() { routine_.Stop(); }
+  StopsOnExit(const StopsOnExit&) = delete;
+  StopsOnExit& operator=(const StopsOnExit&) = delete;
+
+ private:
+  RoutineHandle routine_;
 };
 
 }  // namespace
@@ -548,10 +558,11 @@ Routine VersionChecker::DownloadResources(Ref<bool> ret, Record record, OnProgre
   co_await MakeRoomFor(hasRoom, record);
   if (!hasRoom.Value()) co_return;
 
-  PlacedFiles placed(*clientRI_);
+  const auto placed = std::make_shared<PlacedFiles>(*clientRI_);
+  const StopsOnExit entering(dummyMONO_->StartRoutine(PlacedFiles::KeepEntering(placed)));
   bool fetchedAll = true;
   int count = 0;
-  for (std::size_t i = 0; i < entries.size() && !placed.HasFailed(); ++i) {
+  for (std::size_t i = 0; i < entries.size() && !placed->HasFailed(); ++i) {
     const Ref<bool> inPlace;
     co_await FindInPlace(inPlace, entries[i]);
     // The file that the last run was fetching comes before any other is fetched, so that the
@@ -572,26 +583,20 @@ Routine VersionChecker::DownloadResources(Ref<bool> ret, Record record, OnProgre
       Files::CreateFolders(target.parent_path());
       clientRI_->SetAsDownloadingNode(entry);
       const Ref<bool> fetched;
-      // Hosted, so that the files placed before it are entered while it runs.
-      const RoutineHandle downloading = dummyMONO_->StartRoutine(
-          Download_BS(fetched, remoteUrl_ + "/" + EscapePath(entry.Md5Filename()), partial,
-                      entry.md5, kMaxRetry, report, record->currentFileTotalSize));
-      while (downloading.IsRunning()) {
-        placed.Poll();
-        co_await NextFrame();
-      }
+      co_await Download_BS(fetched, remoteUrl_ + "/" + EscapePath(entry.Md5Filename()), partial,
+                           entry.md5, kMaxRetry, report, record->currentFileTotalSize);
       if (!fetched.Value()) {
         fetchedAll = false;
         break;
       }
       std::filesystem::rename(partial, target);
     }
-    placed.Add(entry);
+    placed->Add(entry);
     record->downloadFileNum = ++count;
   }
-  co_await placed.Flush();
+  co_await placed->Flush();
   if (clientRI_->Downloading()) clientRI_->DeleteDownloadingNode();
-  if (!fetchedAll || placed.HasFailed()) co_return;
+  if (!fetchedAll || placed->HasFailed()) co_return;
   const Ref<bool> dropped;
   co_await DropUnlisted(dropped);
   co_await clientRI_->SaveCRI();

@@ -101,6 +101,12 @@ void Files::Sync(const std::string& path) {
   Attempt("sync", path, [&] { return fsync(file); });
 }
 
+void Files::SyncFileSystem(const std::string& path) {
+  const int file = Open(path, O_RDONLY);
+  const Subscription closing = CloseLater(file);
+  Attempt("sync the file system of", path, [&] { return syncfs(file); });
+}
+
 void Files::CreateFolders(const std::string& path) { std::filesystem::create_directories(path); }
 
 std::string Files::MoveAside(const std::string& path) {

@@ -24,6 +24,9 @@ void WriteAtomically(const std::string& path, ByteView content);
 void Append(const std::string& path, ByteView content);
 // Puts what has been written to the file, or the names in the folder, on the disk.
 void Sync(const std::string& path);
+// Puts all that has been written to the file system that holds the path on the disk: for many
+// files at once, for which it costs the disk far less than a Sync for each.
+void SyncFileSystem(const std::string& path);
 // Makes the folder and those above it, as far as they are missing.
 void CreateFolders(const std::string& path);
 // Renames the file to "<path>.bad" or, when that is taken, "<path>.bad.2" and so on, so that what
