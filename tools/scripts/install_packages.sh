@@ -10,6 +10,12 @@ if ! command -v dpkg-query >/dev/null; then
   echo "This is not Debian: make sure that the counterparts of packages.txt are installed." >&2
   exit 0
 fi
+# A chroot that borrows its system folders may have no record of what is installed in them, where
+# even dpkg, which every Debian has, is unknown.
+if ! dpkg-query --show dpkg >/dev/null 2>&1; then
+  echo "There is no record of the installed packages here: make sure that packages.txt is installed." >&2
+  exit 0
+fi
 
 missing=()
 for package in "${wanted[@]}"; do
