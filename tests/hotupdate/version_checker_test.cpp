@@ -200,13 +200,22 @@ TEST_F(HotUpdate, OldClientIsSentForANewOneWhichStartsFromItsOwnFiles) {
   EXPECT_EQ(Stored("Upgrade/cri.xml"), Index(ball.Entry()));
 }
 
+// The files wanted before it come after it, in their order.
 TEST_F(HotUpdate, NextRunResumesTheInterruptedFileFirst) {
   InterruptBall();
   std::filesystem::remove(dataFolder / bat.Name());
+  const Resource cap{"cap.bytes", "felt"};
+  server.Serve("/" + cap.Name(), {cap.content});
+  server.Serve("/res_index.xml", {Index(bat.Entry() + kept.Entry() + cap.Entry() + ball.Entry())});
   ASSERT_EQ(Check(), Status::NeedResources);
   const std::size_t before = server.Requests().size();
   EXPECT_EQ(Update(), Status::OK);
   EXPECT_EQ(server.Requests().at(before + 1).range, "bytes=15000-");
+  std::vector<std::string> fetched;
+  for (const std::string& target : FilesAskedFor(before)) {
+    if (fetched.empty() || fetched.back() != target) fetched.push_back(target);  // HEAD, then GET
+  }
+  EXPECT_THAT(fetched, ElementsAre(HasSubstr(ball.file), HasSubstr("bat"), HasSubstr(cap.file)));
   EXPECT_TRUE(Stored(ball.Name()) == ball.content);
   EXPECT_THAT(Stored("Upgrade/cri.xml"), Not(HasSubstr("Downloading")));
 }

@@ -572,9 +572,10 @@ Routine VersionChecker::DownloadResources(Ref<bool> ret, Record record, OnProgre
       std::rotate(entries.begin() + static_cast<std::ptrdiff_t>(i),
                   entries.begin() + static_cast<std::ptrdiff_t>(*resumed),
                   entries.begin() + static_cast<std::ptrdiff_t>(*resumed + 1));
+      resumed = i;
       co_await FindInPlace(inPlace, entries[i]);
     }
-    if (resumed && *resumed <= i) resumed.reset();
+    if (resumed == i) resumed.reset();
     const ResEntry& entry = entries[i];
     record->currentFileName = entry.file;
     record->currentFileTotalSize = entry.Size().value_or(0);
