@@ -88,12 +88,6 @@ std::string SetAside(const std::string& path) {
   return keptAs;
 }
 
-bool HoldsNoFile(const std::string& path) {
-  std::error_code missing;
-  const std::filesystem::file_status status = std::filesystem::status(path, missing);
-  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
-}
-
 IndexState PrepareIndex() {
   if (Files::Exists(PathOf(CRI_XML))) return IndexState::Present;
   // The version goes first: after a crash in between, the next check still finds no index.

@@ -18,8 +18,6 @@ bool Prepare();
 // name. The version file goes back to the built-in one, so that the next comparison is with the
 // server, whose files then come again, or are entered from where they lie.
 std::string SetAside(const std::string& path);
-// Whether something other than a file, such as a folder, stands at the path.
-bool HoldsNoFile(const std::string& path);
 enum class IndexState { Present, Missing, Unseedable };
 // Whether there is a local index. Where there is none, the edits of the one that went go too, and
 // the version file goes back to the built-in one, as for one set aside: the index is then to be

@@ -121,11 +121,9 @@ ResourceIndex ResourceIndex::OpenLocal(std::string path, const VersionDef::XmlBo
   ResourceIndex index(std::move(path), bounds);
   index.journals_ = true;
   const std::string journal = JournalOf(index.path_);
-  std::error_code missing;
-  const std::filesystem::file_status status = std::filesystem::status(journal, missing);
-  if (!std::filesystem::exists(status)) return index;
   // Appending to a folder fails, and to a pipe waits for a reader.
-  if (!std::filesystem::is_regular_file(status)) throw JournalFault(journal + " is no file");
+  if (Files::HoldsOtherThanAFile(journal)) throw JournalFault(journal + " is no file");
+  if (!Files::Exists(journal)) return index;
   Bytes edits;
   try {
     edits = Files::Read(journal, static_cast<std::size_t>(std::max<std::int64_t>(bounds.bytes, 0)));

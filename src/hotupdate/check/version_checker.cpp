@@ -61,15 +61,21 @@ std::string PersistentPath(const std::string& name) {
   return VarnelResourceModule::DocumentResourcesPathWithoutFileProtocol() + name;
 }
 
+// Whether the entry's file in the data folder has the size that the entry gives it, with one look;
+// none when there is no such file.
+std::optional<bool> HasItsSize(const ResEntry& entry) {
+  std::error_code error;
+  const std::uintmax_t size =
+      std::filesystem::file_size(PersistentPath(entry.Md5Filename()), error);
+  if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+  return !error && std::optional<std::int64_t>(static_cast<std::int64_t>(size)) == entry.Size();
+}
+
 // In the data folder only with the size that the index gives it, so that a file that a power cut
 // left short is fetched again; else built in.
 bool CheckResExist(const ResEntry& entry) {
-  const std::string name = entry.Md5Filename();
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(PersistentPath(name), error);
-  if (!error) return std::optional<std::int64_t>(static_cast<std::int64_t>(size)) == entry.Size();
-  if (error != std::errc::no_such_file_or_directory) return false;
-  return IsStreamingFileExists(ReplaceAll(name, "//", "/"));
+  if (const std::optional<bool> sized = HasItsSize(entry)) return *sized;
+  return IsStreamingFileExists(ReplaceAll(entry.Md5Filename(), "//", "/"));
 }
 
 // 0 when the sum makes no sense.
@@ -281,7 +287,7 @@ Routine VersionChecker::Host(Routine routine) {
 Routine VersionChecker::PrepareLocalInfo(Ref<bool> ret) {
   const std::string index = PathOf(CRI_XML);
   const std::string journal = ResourceIndex::JournalOf(index);
-  if (LocalInfo::HoldsNoFile(index)) {
+  if (Files::HoldsOtherThanAFile(index)) {
     LogW::Error("Cannot read the local resource index, which is kept as {0}: it is no file",
                 LocalInfo::SetAside(index));
   }
@@ -362,11 +368,8 @@ Routine VersionChecker::FinishInterruptedFile() {
 // Its size is a look here; its MD5, and syncing it, are on a worker.
 Routine VersionChecker::FindInPlace(Ref<bool> ret, ResEntry entry) const {
   ret.SetValue(false);
+  if (!HasItsSize(entry).value_or(false)) co_return;
   const std::string path = PersistentPath(entry.Md5Filename());
-  std::error_code missing;
-  const std::uintmax_t size = std::filesystem::file_size(path, missing);
-  if (missing || std::optional<std::int64_t>(static_cast<std::int64_t>(size)) != entry.Size())
-    co_return;
   const auto whole = std::make_shared<bool>(false);
   Routine checking = OnWorkerThread([whole, path, md5 = entry.md5](std::stop_token) {
     *whole = Md5::OfFile(path) == md5;

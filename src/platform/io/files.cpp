@@ -55,6 +55,12 @@ bool Files::Exists(const std::string& path) {
   return std::filesystem::is_regular_file(path, missing);
 }
 
+bool Files::HoldsOtherThanAFile(const std::string& path) {
+  std::error_code missing;
+  const std::filesystem::file_status status = std::filesystem::status(path, missing);
+  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
 Bytes Files::Read(const std::string& path, std::size_t maxBytes) {
   const auto TooLarge = [&] {
     return std::length_error(fmt::format("{} is larger than {} bytes", path, maxBytes));

@@ -14,6 +14,8 @@ namespace Files {
 
 // Whether there is a file, not a folder, at the path.
 bool Exists(const std::string& path);
+// Whether something other than a file, such as a folder or a pipe, stands at the path.
+bool HoldsOtherThanAFile(const std::string& path);
 // A file larger than `maxBytes` throws std::length_error before it is read.
 Bytes Read(const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 inline std::string ReadText(const std::string& path) { return std::string(AsText(Read(path))); }
