@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -108,13 +109,14 @@ struct UpdatingDevice {
   }
 
   // Steps the loop until the routine ends, and notes the longest step.
-  void Run(Routine routine) {
+  void Run(Routine routine, std::chrono::milliseconds rest = {}) {
     const RoutineHandle run = Runtime::Get<RoutineHost>().Start(std::move(routine));
     while (run.IsRunning()) {
       const Clock::time_point start = Clock::now();
       Loop::Step();
       longestStep = std::max(longestStep, std::chrono::duration<double>(Clock::now() - start));
       ++steps;
+      std::this_thread::sleep_for(rest);
     }
   }
 
@@ -196,6 +198,27 @@ UpdateCost MeasureUpdate(const UpdateServer& server) {
   cost.longestStepSeconds = device.longestStep.count();
   cost.steps = device.steps;
   return cost;
+}
+
+HealCost MeasureHeal(const UpdateServer& server, std::chrono::milliseconds rest) {
+  const ResourceSet& set = server.Set();
+  UpdatingDevice device(server.Url(), "<Root><Resources/></Root>");
+  for (int i = 0; i < set.files; ++i) {
+    const Resource resource = set.At(i);
+    const std::filesystem::path file = device.data / resource.Name();
+    Files::CreateFolders(file.parent_path());
+    Files::Append(file, AsBytes(resource.content));
+  }
+  {
+    const SilentErrorStream silence;
+    device.Run(VersionChecker::Inst().CheckUpgrade(device.record), rest);
+    if (device.record->status != EClientStatus::NeedResources)
+      throw std::runtime_error("The check found nothing to heal");
+    device.Run(VersionChecker::Inst().UpdateResource(device.record), rest);
+  }
+  if (device.record->status != EClientStatus::OK) throw std::runtime_error("The heal failed");
+  return {
+      .files = set.files, .steps = device.steps, .longestStepSeconds = device.longestStep.count()};
 }
 
 CheckCost MeasureCheck(const UpdateServer& server) {

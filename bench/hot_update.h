@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,7 +65,18 @@ struct CheckCost {
   std::int64_t steps = 0;
 };
 
+struct HealCost {
+  int files = 0;
+  // Of the check and the update, with a rest after each.
+  std::int64_t steps = 0;
+  double longestStepSeconds = 0;
+};
+
 UpdateCost MeasureUpdate(const UpdateServer& server);
+// A check and an update on a device whose files all lie in place, though no index lists them, as
+// after its index was lost: the update enters them without fetching one. Each step is followed by
+// a rest, as the rest of a frame would take it.
+HealCost MeasureHeal(const UpdateServer& server, std::chrono::milliseconds rest);
 // A first check on a device whose built-in index and files are those of the server, which has a
 // newer resource version: every entry is compared and found present.
 CheckCost MeasureCheck(const UpdateServer& server);

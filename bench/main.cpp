@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "canvas.h"
@@ -35,6 +38,8 @@ constexpr const char* kShaderThreadsVariable = "LP_NUM_THREADS";
 constexpr int kShaderThreads = 4;
 // Peak memory scatters by a few MiB from run to run.
 constexpr int kMemoryRuns = 5;
+// What the rest of a frame may take, besides the hot update's step.
+constexpr std::chrono::milliseconds kHealRest(4);
 
 // A peak cannot be reset, so each job runs in a process of its own.
 double PeakMebibytes(void (*job)()) {
@@ -261,6 +266,7 @@ void AddFrameworkRows(const RunCollector& runs, std::vector<MeasuredRow>& rows) 
 }
 
 void AddHotUpdateRows(const UpdateCost& update, const CheckCost& check,
+                      const std::vector<std::pair<HealCost, std::int64_t>>& heals,
                       std::vector<MeasuredRow>& rows) {
   // Each file's attempt waits for the next step twice at the least, so at 60 steps a second the
   // steps bound an update whatever its files cost.
@@ -289,6 +295,24 @@ void AddHotUpdateRows(const UpdateCost& update, const CheckCost& check,
                   .measured = fmt::format("{0:.1f} ms", check.longestStepSeconds * 1e3),
                   .target = "at most 16 ms",
                   .met = check.longestStepSeconds <= 0.016});
+  std::vector<std::string> measured;
+  std::vector<std::string> targets;
+  bool met = true;
+  double longest = 0;
+  for (const auto& [heal, most] : heals) {
+    measured.push_back(fmt::format("{0} steps for {1}", heal.steps, heal.files));
+    targets.push_back(fmt::format("{0} for {1}", most, heal.files));
+    met = met && heal.steps <= most && heal.longestStepSeconds <= 0.016;
+    longest = std::max(longest, heal.longestStepSeconds);
+  }
+  rows.push_back(
+      {.what =
+           fmt::format("a check and update that find every file in place, {0} ms of rest a step",
+                       kHealRest.count()),
+       .measured =
+           fmt::format("{0}; the longest {1:.1f} ms", fmt::join(measured, ", "), longest * 1e3),
+       .target = fmt::format("at most {0}; no step over 16 ms", fmt::join(targets, " and ")),
+       .met = met});
 }
 
 }  // namespace
@@ -308,6 +332,7 @@ int main(int argc, char** argv) {
   };
   const UpdateServer updateServer(props(8000));
   const UpdateServer checkServer(props(15000));
+  const UpdateServer healServer(props(3000));
   fmt::print("A hot update of {0} files and a check of {1}\n", updateServer.Set().files,
              checkServer.Set().files);
   // Before the benchmarks, whose threads and memory a child process would inherit.
@@ -320,6 +345,8 @@ int main(int argc, char** argv) {
              update.longestStepSeconds * 1e3);
   const CheckCost check = MeasureCheck(checkServer);
   fmt::print("The check's longest step took {0:.1f} ms\n", check.longestStepSeconds * 1e3);
+  const std::vector<std::pair<HealCost, std::int64_t>> heals = {
+      {MeasureHeal(healServer, kHealRest), 150}, {MeasureHeal(updateServer, kHealRest), 400}};
   fmt::print("On {0} threads:\n", kShaderThreads);
   setenv(kShaderThreadsVariable, std::to_string(kShaderThreads).c_str(), true);
   RunCollector runs;
@@ -338,6 +365,6 @@ int main(int argc, char** argv) {
   AddMemoryRow(peaks, rows);
   AddPausedRow(paused, rows);
   AddFrameworkRows(runs, rows);
-  AddHotUpdateRows(update, check, rows);
+  AddHotUpdateRows(update, check, heals, rows);
   PrintMeasured(rows);
 }

@@ -48,12 +48,14 @@ void Fuzz(ByteView input) {
   VersionRuntime::Inst().LoadResIndex();
 
   const VersionDef::XmlBounds bounds = Runtime::Get<DownloadLimits>().LocalIndexBounds();
+  // Every put counts as one whose file is in place, so that each reaches the index.
+  const auto inPlace = [](const ResEntry&) { return true; };
   std::optional<ResourceIndex> index;
   std::set<std::string> inTheFile;
   try {
     for (const ResEntry& entry : ResourceIndex(path, bounds).Entries())
       inTheFile.insert(entry.Md5Filename());
-    index.emplace(ResourceIndex::OpenLocal(path, bounds));
+    index.emplace(ResourceIndex::OpenLocal(path, bounds, inPlace));
   } catch (const std::runtime_error&) {
     return;
   }
@@ -64,7 +66,7 @@ void Fuzz(ByteView input) {
   const std::optional<ResEntry> marked = index->Downloading();
   if (!index->HasRoomFor({})) return;
   Require(Saves(*index));
-  const ResourceIndex again = ResourceIndex::OpenLocal(path, bounds);
+  const ResourceIndex again = ResourceIndex::OpenLocal(path, bounds, inPlace);
   Require(again.RefusedEdits().empty() && !again.HasJournal());
   const std::vector<ResEntry> read = again.Entries();
   Require(read.size() == entries.size());

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/log.h"
+#include "hotupdate/check/data_folder.h"
 #include "hotupdate/check/resource_index.h"
 #include "hotupdate/download/download_limits.h"
 #include "hotupdate/download/worker_thread.h"
@@ -39,14 +40,16 @@ std::optional<Table> Logged(Reading reading) {
 
 std::string LocalIndexPath() { return VersionDef::UpgradeFolder() + VersionDef::CRI_XML; }
 
-Reading ReadLocalIndex(const std::string& path, const VersionDef::XmlBounds& bounds) {
-  return Read([&] { return ResourceIndex::OpenLocal(path, bounds); });
+Reading ReadLocalIndex(const std::string& path, const VersionDef::XmlBounds& bounds,
+                       const std::string& dataFolder) {
+  return Read(
+      [&] { return ResourceIndex::OpenLocal(path, bounds, DataFolder::InPlaceIn(dataFolder)); });
 }
 
 std::optional<Table> LocalIndex() {
-  if (!Files::Exists(LocalIndexPath())) return std::nullopt;
-  return Logged(
-      ReadLocalIndex(LocalIndexPath(), Runtime::Get<DownloadLimits>().LocalIndexBounds()));
+  if (!Files::IsPlainFile(LocalIndexPath())) return std::nullopt;
+  return Logged(ReadLocalIndex(LocalIndexPath(), Runtime::Get<DownloadLimits>().LocalIndexBounds(),
+                               DataFolder::Path()));
 }
 
 bool HasBuiltInIndex() { return VersionDef::IsStreamingFileExists(VersionDef::RES_INDEX_XML); }
@@ -94,11 +97,10 @@ void VersionRuntime::Install(std::optional<Table> table) {
 // compiler.
 Routine VersionRuntime::LoadResIndexOnWorker() {
   const auto table = std::make_shared<std::optional<Table>>();
-  if (Files::Exists(LocalIndexPath())) {
+  if (Files::IsPlainFile(LocalIndexPath())) {
     Routine reading = ReadOnWorker(
-        [path = LocalIndexPath(), bounds = Runtime::Get<DownloadLimits>().LocalIndexBounds()] {
-          return ReadLocalIndex(path, bounds);
-        },
+        [path = LocalIndexPath(), bounds = Runtime::Get<DownloadLimits>().LocalIndexBounds(),
+         folder = DataFolder::Path()] { return ReadLocalIndex(path, bounds, folder); },
         table);
     co_await reading;
   }

@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <condition_variable>
+
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -19,6 +22,7 @@
 #include "platform/io/md5.h"
 #include "support/device_test.h"
 #include "support/step_until.h"
+#include "support/system_limit.h"
 #include "support/web_server.h"
 
 namespace sweetspot {
@@ -49,6 +53,46 @@ std::string VersionFile(const std::string& app, const std::string& res,
                         const std::string& more = "") {
   return fmt::format(R"(<Upgrade app_version="{}" res_version="{}" {}/>)", app, res, more);
 }
+
+// Holds the worker that starts as the given one where it starts, until it is let go or the gate
+// goes.
+class WorkerGate {
+ public:
+  explicit WorkerGate(int held) : state_(std::make_shared<State>()) {
+    state_->held = held;
+    Runtime::Get<WorkerStart>().hook = [state = state_] {
+      std::unique_lock lock(state->mutex);
+      if (++state->started != state->held) return;
+      state->isHolding = true;
+      state->changed.notify_all();
+      state->changed.wait(lock, [&] { return state->isOpen; });
+    };
+  }
+  ~WorkerGate() { Open(); }
+  WorkerGate(const WorkerGate&) = delete;
+  WorkerGate& operator=(const WorkerGate&) = delete;
+
+  bool IsHolding() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->isHolding && !state_->isOpen;
+  }
+  void Open() {
+    const std::lock_guard lock(state_->mutex);
+    state_->isOpen = true;
+    state_->changed.notify_all();
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int held = 0;
+    int started = 0;
+    bool isHolding = false;
+    bool isOpen = false;
+  };
+  std::shared_ptr<State> state_;
+};
 
 // A device with application 1.1 and resources 5, which can be restarted, and its update server.
 class HotUpdate : protected TestFolders, public testing::Test {
@@ -208,6 +252,7 @@ TEST_F(HotUpdate, NextRunResumesTheInterruptedFileFirst) {
   server.Serve("/" + cap.Name(), {cap.content});
   server.Serve("/res_index.xml", {Index(bat.Entry() + kept.Entry() + cap.Entry() + ball.Entry())});
   ASSERT_EQ(Check(), Status::NeedResources);
+  EXPECT_EQ(errors.Take("which is no edit of ours"), 1);  // the bat's, whose file has gone
   const std::size_t before = server.Requests().size();
   EXPECT_EQ(Update(), Status::OK);
   EXPECT_EQ(server.Requests().at(before + 1).range, "bytes=15000-");
@@ -221,12 +266,16 @@ TEST_F(HotUpdate, NextRunResumesTheInterruptedFileFirst) {
 }
 
 // The file goes into place before its entry is written: a run that ended in between left it whole.
+// It is entered in its turn by the update, after the files before it, which that run may have
+// placed without entering them.
 TEST_F(HotUpdate, FileInPlaceBeforeItsEntryIsKeptWithoutAskingForItAgain) {
   InterruptBall();
   std::filesystem::remove(dataFolder / "Upgrade/download.tmp");
   std::ofstream(dataFolder / ball.Name()) << ball.content;
   const std::size_t before = server.Requests().size();
-  EXPECT_EQ(Check(), Status::OK);
+  EXPECT_EQ(Check(), Status::NeedResources);
+  EXPECT_THAT(Wanted(), ElementsAre(ball.file));
+  EXPECT_EQ(Update(), Status::OK);
   EXPECT_THAT(Stored("Upgrade/cri.xml"), HasSubstr(ball.Md5()));
   EXPECT_THAT(Stored("Upgrade/cri.xml"), Not(HasSubstr("Downloading")));
   const auto requests = server.Requests();
@@ -263,13 +312,41 @@ TEST_F(HotUpdate, HalfOfAFileThatIsNoLongerWantedIsThrownAway) {
   EXPECT_EQ(Stored(newer.Name()), "cork");
 }
 
-TEST_F(HotUpdate, CorruptFileStopsTheUpdateButKeepsTheFilesBeforeIt) {
-  server.Serve("/" + ball.Name(), {"corrupt"});
-  Check();
-  EXPECT_EQ(Update(), Status::NeedResources);
-  EXPECT_FALSE(Files::Exists(dataFolder / ball.Name()));
-  EXPECT_TRUE(HasResVersion("5"));
+// A body is the file only with the MD5 and the size of its entry: one that its MD5 matches but
+// that is shorter than its entry says would be fetched again by every later version.
+TEST_F(HotUpdate, CorruptOrShortFileStopsTheUpdateButKeepsTheFilesBeforeIt) {
+  const Resource shortBall{ball.file, "short"};
+  const std::string shortEntry =
+      fmt::format(R"(<Res file="{}" size="40000" md5="{}"/>)", ball.file, shortBall.Md5());
+  const struct {
+    const char* what;
+    std::string index;
+    std::string name;
+    std::string body;
+    const char* error;
+  } cases[] = {
+      {"corrupt", Index(bat.Entry() + kept.Entry() + ball.Entry()), ball.Name(), "corrupt", ""},
+      {"short", Index(bat.Entry() + kept.Entry() + shortEntry), shortBall.Name(), "short",
+       "came with 5 bytes, where its entry gives 40000"},
+  };
+  for (int version = 6; const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.Serve("/res_index.xml", {c.index});
+    PublishVersion(VersionFile("1.0", std::to_string(version++)));
+    server.Serve("/" + c.name, {c.body});
+    Check();
+    EXPECT_EQ(Update(), Status::NeedResources);
+    EXPECT_EQ(errors.Take(c.error), *c.error ? 1 : 0);
+    EXPECT_FALSE(Files::Exists(dataFolder / c.name));
+    // Bytes that can never become the file by what is added to them go at once.
+    if (*c.error) {
+      EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/download.tmp"));
+    }
+    EXPECT_TRUE(Files::Exists(dataFolder / bat.Name()));
+    EXPECT_TRUE(HasResVersion("5"));
+  }
 
+  server.Serve("/res_index.xml", {Index(bat.Entry() + kept.Entry() + ball.Entry())});
   server.Serve("/" + ball.Name(), {ball.content});
   Check();
   EXPECT_THAT(Wanted(), ElementsAre(ball.file));
@@ -298,7 +375,19 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
                  {"a", md5, "-5"},
                  {"a", md5, "5x"},
                  {"a", md5, ""},
-                 {"a", md5, "99999999999999999999"}};
+                 {"a", md5, "99999999999999999999"},
+                 // Names that the data folder would keep under another name, or cannot keep.
+                 {"Audit//s1.bin", md5},
+                 {"Audit/./s2.bin", md5},
+                 {"./Audit/s3.bin", md5},
+                 {"Audit/", md5},
+                 {"", md5},
+                 {std::string(223, 'n'), md5},
+                 {std::string(256, 'f') + "/a", md5},
+                 {std::string(4096, 'n'), md5},
+                 // A file in a folder that is another entry's file, by its name or its stored name.
+                 {bat.file + "/inside", md5, "5", "in the folder"},
+                 {bat.Name() + "/inside", md5, "5", "in the folder"}};
   for (const auto& entry : entries) {
     SCOPED_TRACE(entry.file + " " + entry.md5 + " " + entry.size);
     server.Serve("/res_index.xml",
@@ -306,6 +395,7 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
                                                   entry.file, entry.size, entry.md5))});
     EXPECT_EQ(Check(), Status::Error);
     EXPECT_EQ(errors.Take(entry.error), 1);
+    EXPECT_EQ(errors.Take(""), 0);
     EXPECT_EQ(Update(), Status::Error);
     EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/sri.xml"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
@@ -320,7 +410,7 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
   // limits of their own.
   const std::string honest = Index(bat.Entry() + kept.Entry() + ball.Entry());
   DownloadLimits& limits = Runtime::Get<DownloadLimits>();
-  limits.indexElements = 5;  // as many as the honest index holds
+  limits.indexElements = 3;  // as many entries as the honest index holds
   limits.indexAttributes = 9;
   server.Serve("/res_index.xml", {honest});
   EXPECT_EQ(Check(), Status::NeedResources);
@@ -331,7 +421,7 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
     attributes += fmt::format(R"( a{}="")", i);
   }
   const std::pair<std::string, const char*> hostile[] = {
-      {Index(empties), "holds more than 5 elements"},
+      {Index(empties), "holds more than 5 elements"},  // the entries, Root and Resources
       {honest + "<!---->", "holds more than 5 elements"},
       {Index("<Res" + attributes + "/>"), "holds more than 9 attributes"},
   };
@@ -343,17 +433,18 @@ TEST_F(HotUpdate, HostileIndexIsAnErrorAndWritesNothing) {
   }
 }
 
-TEST_F(HotUpdate, IndexOfAsManyElementsAsItsBoundIsTaken) {
+TEST_F(HotUpdate, IndexOfAsManyEntriesAsItsBoundIsTaken) {
   const std::int64_t bound = Runtime::Get<DownloadLimits>().indexElements;
-  for (const auto& [elements, status] :
+  for (const auto& [count, status] :
        {std::pair{bound, Status::NeedResources}, std::pair{bound + 1, Status::Error}}) {
-    SCOPED_TRACE(elements);
+    SCOPED_TRACE(count);
     std::string entries = bat.Entry() + kept.Entry() + ball.Entry();
-    for (std::int64_t i = 5; i < elements; ++i) entries += "<Note/>";  // besides Root and Resources
+    for (std::int64_t i = 3; i < count; ++i)
+      entries += Resource{fmt::format("props/p{:05}", i), "p"}.Entry();
     server.Serve("/res_index.xml", {Index(entries)});
     EXPECT_EQ(Check(), status);
   }
-  EXPECT_EQ(errors.Take(fmt::format("holds more than {} elements", bound)), 1);
+  EXPECT_EQ(errors.Take(fmt::format("holds more than {} elements", bound + 2)), 1);
 }
 
 // The local index takes more room than the server's as we write it, and must stay ours to read.
@@ -484,6 +575,43 @@ TEST_F(HotUpdate, UnreadableLocalIndexIsSetAsideAndHealedFromTheFilesOnDisk) {
   EXPECT_FALSE(std::filesystem::exists(dataFolder / "Upgrade/cri.xml.bad.4"));
 }
 
+// Whatever stands at a name that the check or the update reads or writes, and is not what it
+// reads or writes there, goes out of its way: nothing there holds it up, leads a write out of the
+// data folder, or stops it for good.
+TEST_F(HotUpdate, NothingAtTheUpdatesNamesHoldsItUpOrStopsIt) {
+  const std::filesystem::path outside = ownPackage / "outside.txt";
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> kinds[] = {
+      {"a pipe", [](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a folder", [](const auto& at) { std::filesystem::create_directories(at / "inside"); }},
+      {"a link out", [&](const auto& at) { std::filesystem::create_symlink(outside, at); }},
+      {"a file", [](const auto& at) { std::ofstream(at) << "in the way"; }},
+  };
+  const std::string names[] = {
+      "Upgrade",         "Upgrade/client_verion.xml", "Upgrade/client_verion.xml.tmp",
+      "Upgrade/cri.xml", "Upgrade/cri.xml.tmp",       "Upgrade/cri.xml.journal",
+      "Upgrade/sri.xml", "Upgrade/version.xml",       "Upgrade/download.tmp",
+      ball.Name()};
+  for (const std::string& name : names) {
+    for (const auto& [what, make] : kinds) {
+      // A plain file is what stands at each name but the folder's.
+      if (std::string_view(what) == "a file" && name != "Upgrade") continue;
+      SCOPED_TRACE(name + ", " + what);
+      std::filesystem::remove_all(dataFolder / "Upgrade");
+      std::filesystem::remove_all(dataFolder / ball.Name());
+      std::filesystem::remove_all(dataFolder / bat.Name());
+      std::ofstream(outside) << "not ours";
+      if (name != "Upgrade") Files::CreateFolders(dataFolder / "Upgrade");
+      make(dataFolder / name);
+      Restart(server.Url());
+      EXPECT_EQ(Check(), Status::NeedResources);
+      EXPECT_EQ(Update(), Status::OK);
+      EXPECT_EQ(Stored(ball.Name()), ball.content);
+      EXPECT_EQ(Files::ReadText(outside), "not ours");
+      errors.Take("");  // what was set aside, and the name map's word on it
+    }
+  }
+}
+
 // A journal that cannot be read goes aside alone: the index beside it stays, and so do its files.
 TEST_F(HotUpdate, UnreadableJournalIsSetAsideAndTheIndexKept) {
   ASSERT_EQ(Check(), Status::NeedResources);
@@ -504,7 +632,8 @@ TEST_F(HotUpdate, UnreadableJournalIsSetAsideAndTheIndexKept) {
     const std::size_t before = server.Requests().size();
     EXPECT_EQ(Check(), Status::OK);
     EXPECT_EQ(errors.Take("Cannot read the local resource index's journal, which is kept as"), 1);
-    EXPECT_EQ(errors.Take("Cannot read the resource index:"), 1);  // the name map's
+    // The name map's, which reads the journal that is no file only after it has gone aside.
+    EXPECT_EQ(errors.Take("Cannot read the resource index:"), version == 8 ? 1 : 0);
     EXPECT_THAT(FilesAskedFor(before), testing::IsEmpty());
     EXPECT_EQ(Stored("Upgrade/cri.xml"), healthy);
     EXPECT_FALSE(std::filesystem::exists(journal));
@@ -530,6 +659,8 @@ TEST_F(HotUpdate, JournalLinesThatNoServerCouldSendAreRefused) {
       "mark\t../../outside\t5\t" + md5,
       "put\tBundles/d\t5",
       "forget\tall",
+      // Well-formed, but its file is not there: it would replace the bat's good entry.
+      "put\tBundles/bat #1.bytes\t5\t" + ball.Md5(),
   };
   Restart(server.Url());
   {
@@ -541,11 +672,20 @@ TEST_F(HotUpdate, JournalLinesThatNoServerCouldSendAreRefused) {
   EXPECT_EQ(errors.Take("which is no edit of ours"), std::ssize(hostile));
   EXPECT_EQ(Stored("Upgrade/cri.xml"), healthy);
   EXPECT_FALSE(Files::Exists(dataFolder / "Upgrade/cri.xml.journal"));
+  EXPECT_EQ(Stored(bat.Name()), bat.content);
 }
 
 // What an index no longer lists goes once the name map has let go of it: a replaced file, and one
-// that a version renamed.
-TEST_F(HotUpdate, EachVersionLeavesOnlyTheFilesThatItsIndexLists) {
+// that a version renamed. What no update made stays, though it is named as a stored file is.
+TEST_F(HotUpdate, EachVersionLeavesOnlyTheFilesThatItsIndexListsBesideThePlayersOwn) {
+  const std::string md5 = "0123456789abcdef0123456789abcdef";
+  const std::set<std::string> players = {"notes_" + md5, "bin/save_" + md5,
+                                         "Bundles/Android/mine_" + md5, "Bundles/.hidden_" + md5,
+                                         "props/renamed_5.bytes.old_" + md5};
+  for (const std::string& name : players) {
+    Files::CreateFolders((dataFolder / name).parent_path());
+    std::ofstream(dataFolder / name) << "the player's";
+  }
   for (int version = 6; version <= 9; ++version) {
     SCOPED_TRACE(version);
     const std::string mark = std::to_string(version);
@@ -563,8 +703,59 @@ TEST_F(HotUpdate, EachVersionLeavesOnlyTheFilesThatItsIndexLists) {
     PublishVersion(VersionFile("1.0", mark));
     ASSERT_EQ(Check(), Status::NeedResources);
     ASSERT_EQ(Update(), Status::OK);
+    listed.insert(players.begin(), players.end());
     EXPECT_EQ(StoredResources(), listed);
   }
+}
+
+// An index that lists nothing is no word on what to delete: the local one, at the server's version,
+// and the server's.
+TEST_F(HotUpdate, AnIndexThatListsNothingDeletesNothing) {
+  ASSERT_EQ(Check(), Status::NeedResources);
+  ASSERT_EQ(Update(), Status::OK);
+  const std::set<std::string> stored = StoredResources();
+  Restart(server.Url());
+  std::ofstream(dataFolder / "Upgrade/cri.xml") << Index("");
+  EXPECT_EQ(Check(), Status::OK);
+  EXPECT_EQ(StoredResources(), stored);
+
+  server.Serve("/res_index.xml", {Index("")});
+  PublishVersion(VersionFile("1.0", "7"));
+  EXPECT_EQ(Check(), Status::OK);
+  EXPECT_EQ(StoredResources(), stored);
+}
+
+// Entering a placed file may fail, as a write does on a full disk: the update fails, the version
+// stays, and nothing goes on its account. The files lie in place, so that the entries alone are
+// written, as the batches end; the next update enters the rest without asking for them.
+TEST_F(HotUpdate, AFileThatCannotBeEnteredFailsTheUpdateAndNothingGoes) {
+  std::string entries = kept.Entry();
+  std::set<std::string> props;
+  for (int i = 0; i < 400; ++i) {
+    const Resource prop{fmt::format("props/p{:04}", i), std::to_string(i)};
+    Files::CreateFolders(dataFolder / "props");
+    std::ofstream(dataFolder / prop.Name()) << prop.content;
+    entries += prop.Entry();
+    props.insert(prop.Name());
+  }
+  server.Serve("/res_index.xml", {Index(entries)});
+  ASSERT_EQ(Check(), Status::NeedResources);
+  {
+    const Subscription full = Limit(RLIMIT_FSIZE, 8 << 10);  // some 150 lines of the journal
+    EXPECT_EQ(Update(), Status::NeedResources);
+  }
+  EXPECT_EQ(errors.Take("Cannot enter the files that the update placed"), 1);
+  EXPECT_TRUE(HasResVersion("5"));
+  EXPECT_EQ(StoredResources(), props);
+
+  Restart(server.Url());
+  const std::size_t before = server.Requests().size();
+  ASSERT_EQ(Check(), Status::NeedResources);
+  EXPECT_LT(record->diffResEle.size(), 400u);
+  EXPECT_EQ(Update(), Status::OK);
+  EXPECT_THAT(FilesAskedFor(before), testing::IsEmpty());
+  EXPECT_EQ(VersionRuntime::Inst().DictMD5().size(), 402u);  // and the built-in bat
+  EXPECT_TRUE(HasResVersion("6"));
 }
 
 // Each '=' counts as an attribute to the reader, and a name may hold many: the room that an
@@ -602,8 +793,12 @@ TEST_F(HotUpdate, EditAfterALineCutShortStaysWholeThoughTheFoldFails) {
   Restart(server.Url());
   std::ofstream(dataFolder / "Upgrade/cri.xml.journal") << "put\t" << kept.file << "\t9";
   std::filesystem::remove(dataFolder / ball.Name());
-  // The draft of the index cannot be made, so every fold fails.
-  std::filesystem::create_directory(dataFolder / "Upgrade/cri.xml.tmp");
+  // The draft of the index cannot be made, so every fold fails. The folder comes once the check or
+  // the update has cleared the way, as its first worker starts.
+  Runtime::Get<WorkerStart>().hook = [draft = dataFolder / "Upgrade/cri.xml.tmp"] {
+    std::error_code made;
+    std::filesystem::create_directory(draft, made);
+  };
   PublishVersion(VersionFile("1.0", "7"));
   EXPECT_EQ(Check(), Status::NeedResources);
   EXPECT_EQ(Update(), Status::NeedResources);
@@ -629,13 +824,13 @@ TEST_F(HotUpdate, ListedFileCutShortIsFetchedAgain) {
   EXPECT_TRUE(Stored(ball.Name()) == ball.content);
 }
 
-// A check stopped while one of its workers writes leaves none writing when the next one starts,
-// so the edit that the stopped one was folding in is in the index that the next one reads. Each
-// run stops the check as the next of its workers starts; the index is large, so that a fold takes
-// a while.
+// A check stopped while one of its workers writes leaves it writing, and the next check waits for
+// it, so the edit that the stopped one was folding in is in the index that the next one reads.
+// Each run holds the next of the stopped check's workers where it starts, stops the check, and
+// lets the worker go only after the next check has had steps in which it must not begin.
 TEST_F(HotUpdate, CheckStoppedWhileItsWorkerWritesLosesNoEditOfTheJournal) {
   std::string props;
-  for (int i = 0; i < 8000; ++i) props += Resource{fmt::format("props/p{:04}", i), "p"}.Entry();
+  for (int i = 0; i < 100; ++i) props += Resource{fmt::format("props/p{:04}", i), "p"}.Entry();
   BuildIn("res_index.xml", Index(props + kept.Entry() + Resource{bat.file, "old"}.Entry()));
   // A file in place, which only the journal enters, and which the next check must not want.
   const Resource added{"added.txt", "new"};
@@ -651,21 +846,45 @@ TEST_F(HotUpdate, CheckStoppedWhileItsWorkerWritesLosesNoEditOfTheJournal) {
     std::ofstream(dataFolder / "Upgrade/cri.xml.journal")
         << "put\t" << added.file << "\t3\t" << added.Md5() << "\n";
     std::ofstream(dataFolder / added.Name()) << added.content;
+    WorkerGate gate(worker);
     const RoutineHandle stopped = Start(VersionChecker::Inst().CheckUpgrade(other));
-    int started = 0;
-    for (bool wasRunning = false; stopped.IsRunning();) {
-      Loop::Step();
-      const bool running = AnyWorkerIsRunning();
-      if (running && !wasRunning && ++started == worker) break;
-      wasRunning = running;
-    }
+    StepUntil([&] { return gate.IsHolding() || !stopped.IsRunning(); });
     const bool ranWhole = !stopped.IsRunning();
     stopped.Stop();
-    EXPECT_EQ(Check(), Status::NeedResources);
+    record->status = Status::Error;  // as no check has left it
+    const RoutineHandle next = Start(VersionChecker::Inst().CheckUpgrade(record));
+    for (int step = 0; step < 10 && !ranWhole; ++step) {
+      Loop::Step();
+      ASSERT_EQ(record->status, Status::Error) << "a check began while a worker wrote";
+    }
+    gate.Open();
+    StepUntil([&] { return !next.IsRunning(); });
+    EXPECT_EQ(record->status, Status::NeedResources);
     EXPECT_THAT(Wanted(), ElementsAre(bat.file, ball.file));
     EXPECT_THAT(Stored("Upgrade/cri.xml"), HasSubstr(added.Md5()));
     if (ranWhole) break;
   }
+}
+
+// Files found in place are digested many to a job: healing a thousand takes a few workers, not one
+// a file, and asks for none of them.
+TEST_F(HotUpdate, FilesInPlaceHealManyToAWorker) {
+  std::string entries = kept.Entry();
+  for (int i = 0; i < 1000; ++i) {
+    const Resource prop{fmt::format("props/p{:04}", i), std::to_string(i)};
+    Files::CreateFolders(dataFolder / "props");
+    std::ofstream(dataFolder / prop.Name()) << prop.content;
+    entries += prop.Entry();
+  }
+  server.Serve("/res_index.xml", {Index(entries)});
+  ASSERT_EQ(Check(), Status::NeedResources);
+  const auto started = std::make_shared<std::atomic<int>>(0);
+  Runtime::Get<WorkerStart>().hook = [started] { ++*started; };
+  const std::size_t before = server.Requests().size();
+  EXPECT_EQ(Update(), Status::OK);
+  EXPECT_THAT(FilesAskedFor(before), testing::IsEmpty());
+  EXPECT_EQ(VersionRuntime::Inst().DictMD5().size(), 1002u);  // and the built-in bat
+  EXPECT_LT(started->load(), 50);
 }
 
 TEST_F(HotUpdate, ServerIndexThatAnEarlierCheckLeftGoesWhenTheNextStopsEarly) {

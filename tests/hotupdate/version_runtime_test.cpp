@@ -66,13 +66,15 @@ TEST_F(NameMap, LocalIndexComesFirstUnlessItIsUnreadable) {
 }
 
 // An edit that a run which ended while writing it cut short is passed over, and so is a line that
-// names a file as no server's index may.
+// names a file as no server's index may, or one whose file is not in place with its size.
 TEST_F(NameMap, LocalIndexIsReadWithTheEditsOfItsJournalThatAreOurs) {
   const std::string one(32, '1'), two(32, '2'), three(32, '3');
   WriteIndex(local, fmt::format(R"(<Res file="a" md5="{0}"/><Res file="b" md5="{0}"/>)", one));
+  for (const std::string& name : {"a_" + two, "b_" + two, "c_" + three})
+    Write(dataFolder / name, "x");
   Write(local.string() + ".journal",
-        fmt::format("put\ta\t1\t{1}\nput\t../x\t1\t{1}\nput\tb\t1\tbad\nmark\tc\t1\t{2}\n"
-                    "put\tc\t1\t{2}\nunmark\nput\tb\t1\t{1}",
+        fmt::format("put\ta\t1\t{1}\nput\t../x\t1\t{1}\nput\tb\t1\tbad\nput\tb\t2\t{1}\n"
+                    "put\ta\t1\t{2}\nmark\tc\t1\t{2}\nput\tc\t1\t{2}\nunmark\nput\tb\t1\t{1}",
                     one, two, three));
   const auto expected = ElementsAre(Pair("a", two), Pair("b", one), Pair("c", three));
 

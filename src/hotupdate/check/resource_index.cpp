@@ -80,11 +80,28 @@ std::string Record(std::string_view operation, const ResEntry& entry) {
 
 }  // namespace
 
+namespace {
+
+// Each part names a folder, or the file at the end, and a stored file's name is the last part, an
+// underscore and the MD5.
+bool HasPartsThatAFolderHolds(std::string_view file) {
+  constexpr std::size_t kLongestName = 255;
+  const std::vector<std::string> parts = Split(file, '/');
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::size_t stored = i + 1 < parts.size() ? 0 : 1 + VersionDef::MD5Len;
+    if (parts[i].empty() || parts[i] == "." || parts[i].size() + stored > kLongestName)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ResEntry::IsSafe() const {
   constexpr auto kNowhere = std::string::npos;
   return !file.starts_with('/') && file.find("..") == kNowhere &&
          file.find_first_of("\\'") == kNowhere && !HoldsControlCharacter(file) &&
-         md5.size() == VersionDef::MD5Len &&
+         HasPartsThatAFolderHolds(file) && md5.size() == VersionDef::MD5Len &&
          md5.find_first_not_of("0123456789abcdef") == kNowhere && Size().has_value();
 }
 
@@ -117,7 +134,8 @@ ResourceIndex ResourceIndex::FromText(const Bytes& text, std::string name) {
           std::move(name)};
 }
 
-ResourceIndex ResourceIndex::OpenLocal(std::string path, const VersionDef::XmlBounds& bounds) {
+ResourceIndex ResourceIndex::OpenLocal(std::string path, const VersionDef::XmlBounds& bounds,
+                                       const IsInPlace& isInPlace) {
   ResourceIndex index(std::move(path), bounds);
   index.journals_ = true;
   const std::string journal = JournalOf(index.path_);
@@ -130,7 +148,7 @@ ResourceIndex ResourceIndex::OpenLocal(std::string path, const VersionDef::XmlBo
   } catch (const std::exception& error) {
     throw JournalFault(error.what());
   }
-  index.Replay(AsText(edits));
+  index.Replay(AsText(edits), isInPlace);
   // Even an edit cut short, or one passed over, which the next save clears.
   index.hasJournal_ = !edits.empty();
   return index;
@@ -158,8 +176,10 @@ ResourceIndex::Nodes& ResourceIndex::IndexedNodes() const {
   return nodes_;
 }
 
-// An edit names a file as the server's index would, or it is none of ours.
-void ResourceIndex::Replay(std::string_view journal) {
+// An edit names a file as the server's index would, or it is none of ours. We put an entry only
+// once its file is in place, so a put whose file is not would replace a good entry with one whose
+// file is gone.
+void ResourceIndex::Replay(std::string_view journal, const IsInPlace& isInPlace) {
   const std::size_t whole = journal.rfind('\n') + 1;  // 0 without a line end
   if (whole < journal.size()) wholeJournalBytes_ = static_cast<std::int64_t>(whole);
   journal = journal.substr(0, whole);
@@ -170,7 +190,7 @@ void ResourceIndex::Replay(std::string_view journal) {
     const std::vector<std::string> fields = Split(line, '\t');
     if (fields.size() == 4 && (fields[0] == kPut || fields[0] == kMark)) {
       const ResEntry entry{fields[1], fields[2], fields[3]};
-      if (entry.IsSafe()) {
+      if (entry.IsSafe() && (fields[0] == kMark || isInPlace(entry))) {
         fields[0] == kPut ? Put(entry) : Mark(entry);
         continue;
       }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,8 +27,9 @@ namespace sweetspot {
 struct ResEntry {
   // The name under which the file is fetched and stored.
   std::string Md5Filename() const { return file + "_" + md5; }
-  // Whether it is well-formed: a name that leads nowhere outside the data folder and holds no
-  // control character, an MD5 and a size.
+  // Whether it is well-formed: a name that leads nowhere outside the data folder, holds no control
+  // character and stands in one form only (no empty part, no "." part), whose parts a folder can
+  // hold with the MD5 added; an MD5 and a size.
   bool IsSafe() const;
   // The size as a decimal number; none when it is none.
   std::optional<std::int64_t> Size() const;
@@ -51,10 +53,10 @@ class JournalFault : public std::runtime_error {
 // The local index is also edited. Saving the whole of it for every edit would cost the square of
 // an update's files, so each edit is appended to a journal beside it ("cri.xml.journal"), which
 // reading replays and SaveCRI folds in. Each line of the journal is held to what the server's
-// entries are held to; one that fails is passed over. A journal whose end was cut short is replayed
-// up to its last whole line, and cut back to it before an edit follows. Reading touches nothing but
-// the files, so any thread may read. The index is never saved past its bounds, so what we write
-// stays ours to read.
+// entries are held to, and a put to a file in place with its size; one that fails is passed over. A
+// journal whose end was cut short is replayed up to its last whole line, and cut back to it before
+// an edit follows. Reading touches nothing but the files, so any thread may read. The index is
+// never saved past its bounds, so what we write stays ours to read.
 class ResourceIndex {
  public:
   // Throws when the file is missing, past its bounds, or no index.
@@ -63,9 +65,12 @@ class ResourceIndex {
   static ResourceIndex FromStreamingAssets(std::string_view name);
   // The text of one, named for its errors, which is only to be read.
   static ResourceIndex FromText(const Bytes& text, std::string name);
+  // Whether the file of an entry lies in place, with its size.
+  using IsInPlace = std::function<bool(const ResEntry&)>;
   // The local one, with the edits of its journal, which its own edits go on. A journal that cannot
   // be read throws a JournalFault.
-  static ResourceIndex OpenLocal(std::string path, const VersionDef::XmlBounds& bounds);
+  static ResourceIndex OpenLocal(std::string path, const VersionDef::XmlBounds& bounds,
+                                 const IsInPlace& isInPlace);
   // Where the local index at `path` keeps its edits.
   static std::string JournalOf(const std::string& path) { return path + ".journal"; }
 
@@ -105,7 +110,7 @@ class ResourceIndex {
                 VersionDef::XmlBounds bounds = {});
   using Nodes = std::unordered_map<std::string, pugi::xml_node_struct*>;
   Nodes& IndexedNodes() const;
-  void Replay(std::string_view journal);
+  void Replay(std::string_view journal, const IsInPlace& isInPlace);
   void Put(const ResEntry& entry);
   void Mark(const std::optional<ResEntry>& entry);
   void Journal(std::string_view record);

@@ -15,6 +15,7 @@
 #include "framework/log.h"
 #include "framework/resources/varnel_resource_module.h"
 #include "framework/timing/driver_object.h"
+#include "hotupdate/check/data_folder.h"
 #include "hotupdate/check/local_info.h"
 #include "hotupdate/download/download_limits.h"
 #include "hotupdate/download/version_download_functions.h"
@@ -57,24 +58,11 @@ Routine Logged(Routine routine) {
   }
 }
 
-std::string PersistentPath(const std::string& name) {
-  return VarnelResourceModule::DocumentResourcesPathWithoutFileProtocol() + name;
-}
-
-// Whether the entry's file in the data folder has the size that the entry gives it, with one look;
-// none when there is no such file.
-std::optional<bool> HasItsSize(const ResEntry& entry) {
-  std::error_code error;
-  const std::uintmax_t size =
-      std::filesystem::file_size(PersistentPath(entry.Md5Filename()), error);
-  if (error == std::errc::no_such_file_or_directory) return std::nullopt;
-  return !error && std::optional<std::int64_t>(static_cast<std::int64_t>(size)) == entry.Size();
-}
-
 // In the data folder only with the size that the index gives it, so that a file that a power cut
 // left short is fetched again; else built in.
 bool CheckResExist(const ResEntry& entry) {
-  if (const std::optional<bool> sized = HasItsSize(entry)) return *sized;
+  if (const std::optional<bool> sized = DataFolder::HasItsSize(DataFolder::Path(), entry))
+    return *sized;
   return IsStreamingFileExists(ReplaceAll(entry.Md5Filename(), "//", "/"));
 }
 
@@ -93,76 +81,53 @@ std::string EscapePath(const std::string& path) {
   return ReplaceAll(Http::Escape(path), "%2F", "/");
 }
 
-// Where the downloaded files lie: the data folder, less the upgrade folder.
-std::filesystem::path DataFolder() { return PersistentPath(""); }
-
-// A name as we store a downloaded file: a file name, an underscore and an MD5.
-bool IsStoredName(const std::string& name) {
-  return IsMD5FileName(name) &&
-         name.find_first_not_of("0123456789abcdef", name.size() - MD5Len) == std::string::npos;
+// A file cannot lie where a folder of another entry's file goes, under its name or its stored
+// name, nor the other way round.
+void RequireFoldersThatAreNoEntries(const std::vector<ResEntry>& entries) {
+  std::unordered_set<std::string> names;
+  for (const ResEntry& entry : entries) {
+    names.insert(entry.file);
+    names.insert(entry.Md5Filename());
+  }
+  for (const ResEntry& entry : entries) {
+    for (std::size_t slash = entry.file.find('/'); slash != std::string::npos;
+         slash = entry.file.find('/', slash + 1)) {
+      const std::string folder = entry.file.substr(0, slash);
+      if (!names.contains(folder)) continue;
+      throw std::runtime_error(fmt::format(
+          "The server's index has the entry {:?} in the folder {:?}, which is another entry's file",
+          entry.file, folder));
+    }
+  }
 }
 
-// The files in place whose entries wait until their bytes are on the disk, since a power cut must
-// not leave an entry whose file it cut short. A batch is synced on a worker while the next files
-// come, and its entries are written as it ends. A batch syncs the whole file system, which costs
-// the disk far less than a sync of each file and its folder would, and batches are spaced.
-class PlacedFiles {
- public:
-  explicit PlacedFiles(ResourceIndex& index) : index_(index) {}
-
-  void Add(const ResEntry& entry) {
-    waiting_.push_back(entry);
-    Poll();
+// Looks at the files of the entries from `first` on, a job's worth, where it has not yet.
+Routine LookInPlace(std::vector<std::optional<bool>>& known, const std::vector<ResEntry>& entries,
+                    std::size_t first) {
+  if (known[first]) co_return;
+  std::vector<std::size_t> unknown;
+  std::vector<ResEntry> looked;
+  for (std::size_t i = first; i < entries.size() && looked.size() < DataFolder::kFilesPerJob; ++i) {
+    if (known[i]) continue;
+    unknown.push_back(i);
+    looked.push_back(entries[i]);
   }
+  const auto whole = std::make_shared<std::vector<bool>>();
+  co_await DataFolder::FindInPlace(whole, std::move(looked));
+  for (std::size_t at = 0; at < unknown.size(); ++at) known[unknown[at]] = (*whole)[at];
+}
 
-  // Writes the entries of the batch that has ended, and starts the next. After a batch that
-  // failed, which is logged, no entry is written: their files are entered when they are next
-  // wanted, if they are whole.
-  void Poll(bool now = false) {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kBatchSpacing = std::chrono::milliseconds(100);
-    constexpr std::size_t kLargestBatch = 256;
-    if (batch_) {
-      if (!batch_->IsDone()) return;
-      const WorkerTask ended = *batch_;
-      batch_.reset();
-      if (!Succeeds([&] { ended.Rethrow(); })) hasFailed_ = true;
-      if (!hasFailed_) {
-        for (const ResEntry& entry : syncing_) index_.UpdateCRIForRes(entry);
-      }
-      syncing_.clear();
-    }
-    if (waiting_.empty() || hasFailed_) return;
-    if (!now && waiting_.size() < kLargestBatch && Clock::now() < lastBatch_ + kBatchSpacing)
-      return;
-    lastBatch_ = Clock::now();
-    syncing_ = std::exchange(waiting_, {});
-    batch_ = WorkerTask::Start(
-        [data = DataFolder().string()](std::stop_token) { Files::SyncFileSystem(data); });
-  }
-
-  Routine Flush() {
-    for (Poll(true); batch_; Poll(true)) co_await NextFrame();
-  }
-
-  bool HasFailed() const { return hasFailed_; }
-
-  // Enters each batch as it ends, while the files after it come.
-  static Routine KeepEntering(std::shared_ptr<PlacedFiles> placed) {
-    for (;;) {
-      placed->Poll();
-      co_await NextFrame();
-    }
-  }
-
- private:
-  ResourceIndex& index_;
-  std::vector<ResEntry> waiting_;
-  std::vector<ResEntry> syncing_;
-  std::optional<WorkerTask> batch_;
-  std::chrono::steady_clock::time_point lastBatch_;
-  bool hasFailed_ = false;
-};
+// The bytes that came for an entry, with its MD5 but fewer than it says, would be taken for a file
+// that every later check asks for again: they go.
+bool IsAsLongAsItsEntry(const std::string& partial, const ResEntry& entry) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(partial, error);
+  if (!error && std::optional<std::int64_t>(static_cast<std::int64_t>(size)) == entry.Size())
+    return true;
+  LogW::Error("{0} came with {1} bytes, where its entry gives {2}", entry.file, size, entry.size);
+  std::filesystem::remove(partial, error);
+  return false;
+}
 
 // Stops the routine when it goes.
 class StopsOnExit {
@@ -186,6 +151,7 @@ Routine VersionChecker::CheckUpgrade(Record checkStatus) {
   checkStatus->status = EClientStatus::Checking;
   checkStatus->downloadFileNum = 0;
   LogW::Info("start");
+  Succeeds([] { DataFolder::ClearTheWay(); });
   // Each check fetches the server's index afresh. One that an earlier check left is of no use, and
   // would stay if this one stopped before its own came.
   Succeeds([] { LocalInfo::SafeDeleteFile(PathOf(SRI_XML)); });
@@ -235,11 +201,8 @@ Routine VersionChecker::CheckUpgrade(Record checkStatus) {
     Succeeds([&] { status = ConcludeComparison(*checkStatus); });
   }
   if (status) {
-    // What an earlier update replaced or an index set aside listed. The files that this check
-    // wants stay, since they may lie whole where they go.
-    Routine deleting =
-        Logged(DeleteUnlisted(*status == EClientStatus::NeedResources ? checkStatus->diffResEle
-                                                                      : std::vector<ResEntry>{}));
+    // What an earlier update replaced and a run that ended left.
+    Routine deleting = Logged(DataFolder::DeleteReplaced());
     co_await deleting;
   }
   checkStatus->status = status.value_or(EClientStatus::Error);
@@ -250,6 +213,7 @@ Routine VersionChecker::UpdateResource(Record checkStatus, OnProgress onProgress
   while (IsBusy()) co_await NextFrame();
   if (checkStatus->status != EClientStatus::NeedResources) co_return;
   const auto turn = TakeTurn();
+  Succeeds([] { DataFolder::ClearTheWay(); });
 
   const Ref<bool> downloaded;
   co_await Host(DownloadResources(downloaded, checkStatus, onProgress));
@@ -260,8 +224,8 @@ Routine VersionChecker::UpdateResource(Record checkStatus, OnProgress onProgress
   LocalInfo::UpdateLocalResVersion(serverVersion_.resVersion);
   Routine reloading = Logged(VersionRuntime::LoadResIndexOnWorker());
   co_await reloading;
-  // Only now does nothing name the files that the update replaced or dropped.
-  Routine deleting = Logged(DeleteUnlisted({}));
+  // Only now does nothing name the files that the update replaced.
+  Routine deleting = Logged(DataFolder::DeleteReplaced());
   co_await deleting;
   checkStatus->status = EClientStatus::OK;
   LogW::Info("end");
@@ -287,10 +251,6 @@ Routine VersionChecker::Host(Routine routine) {
 Routine VersionChecker::PrepareLocalInfo(Ref<bool> ret) {
   const std::string index = PathOf(CRI_XML);
   const std::string journal = ResourceIndex::JournalOf(index);
-  if (Files::HoldsOtherThanAFile(index)) {
-    LogW::Error("Cannot read the local resource index, which is kept as {0}: it is no file",
-                LocalInfo::SetAside(index));
-  }
   const Ref<bool> seeded;
   co_await SeedLocalIndex(seeded);
   if (!seeded.Value()) co_return;
@@ -319,7 +279,6 @@ Routine VersionChecker::PrepareLocalInfo(Ref<bool> ret) {
   for (const std::string& edit : clientRI_->RefusedEdits()) {
     LogW::Error("The local resource index's journal holds {0:?}, which is no edit of ours", edit);
   }
-  co_await FinishInterruptedFile();
   // An index that would be past its bounds stays in its journal, until an update makes room.
   if (clientRI_->HasJournal()) {
     Routine saving = Logged(clientRI_->SaveCRI());
@@ -345,38 +304,13 @@ Routine VersionChecker::SeedLocalIndex(Ref<bool> ret) {
 // On a worker, since the parser takes some milliseconds for a large index.
 Routine VersionChecker::OpenLocalIndex() {
   const auto opened = std::make_shared<std::optional<ResourceIndex>>();
-  Routine reading = OnWorkerThread(
-      [opened, path = PathOf(CRI_XML), bounds = Runtime::Get<DownloadLimits>().LocalIndexBounds()](
-          std::stop_token) { opened->emplace(ResourceIndex::OpenLocal(path, bounds)); });
+  Routine reading = OnWorkerThread([opened, path = PathOf(CRI_XML),
+                                    bounds = Runtime::Get<DownloadLimits>().LocalIndexBounds(),
+                                    folder = DataFolder::Path()](std::stop_token) {
+    opened->emplace(ResourceIndex::OpenLocal(path, bounds, DataFolder::InPlaceIn(folder)));
+  });
   co_await reading;
   clientRI_ = std::move(*opened);
-}
-
-// A file goes into place before the index has word of it, so a run that ended in between may have
-// left it whole, and only its entry to write.
-Routine VersionChecker::FinishInterruptedFile() {
-  const std::optional<ResEntry> marked = clientRI_->Downloading();
-  if (!marked || !marked->IsSafe()) co_return;
-  const Ref<bool> inPlace;
-  co_await FindInPlace(inPlace, *marked);
-  if (!inPlace.Value()) co_return;
-  const std::optional<ResEntry> local = clientRI_->Find(marked->file);
-  if (!local || local->md5 != marked->md5) clientRI_->UpdateCRIForRes(*marked);
-  clientRI_->DeleteDownloadingNode();
-}
-
-// Its size is a look here; its MD5, and syncing it, are on a worker.
-Routine VersionChecker::FindInPlace(Ref<bool> ret, ResEntry entry) const {
-  ret.SetValue(false);
-  if (!HasItsSize(entry).value_or(false)) co_return;
-  const std::string path = PersistentPath(entry.Md5Filename());
-  const auto whole = std::make_shared<bool>(false);
-  Routine checking = OnWorkerThread([whole, path, md5 = entry.md5](std::stop_token) {
-    *whole = Md5::OfFile(path) == md5;
-    if (*whole) Files::Sync(path);
-  });
-  co_await checking;
-  ret.SetValue(*whole);
 }
 
 void VersionChecker::LoadServerVersion() {
@@ -400,10 +334,12 @@ Routine VersionChecker::LoadServerIndex(Ref<bool> ret) {
                         bounds = Runtime::Get<DownloadLimits>().IndexBounds()](std::stop_token) {
           *entries = ResourceIndex(path, bounds).Entries();
           const auto unsafe = std::ranges::find_if_not(*entries, &ResEntry::IsSafe);
-          if (unsafe == entries->end()) return;
-          throw std::runtime_error(
-              fmt::format("The server's index has the unsafe entry {:?} of size {:?}",
-                          unsafe->Md5Filename(), unsafe->size));
+          if (unsafe != entries->end()) {
+            throw std::runtime_error(
+                fmt::format("The server's index has the unsafe entry {:?} of size {:?}",
+                            unsafe->Md5Filename(), unsafe->size));
+          }
+          RequireFoldersThatAreNoEntries(*entries);
         });
     co_await reading;
   } catch (const std::exception& error) {
@@ -511,11 +447,13 @@ std::optional<std::size_t> VersionChecker::ResumedPosition(
 }
 
 // Once the device has all that the server lists, the entries that neither the server's index nor
-// the built-in one lists go, and their files with the next DeleteUnlisted. The built-in entries
-// stay: their files are in the package, and the server has none of them to send, should it list
-// them again. The built-in index is read here, where the device answers, and parsed on a worker.
+// the built-in one lists go, their files first. The built-in entries stay: their files are in the
+// package, and the server has none of them to send, should it list them again. An index of the
+// server's that lists nothing is no word on what to keep. The built-in index is read here, where
+// the device answers, and parsed on a worker.
 Routine VersionChecker::DropUnlisted(Ref<bool> dropped) {
   dropped.SetValue(false);
+  if (serverRI_.empty()) co_return;
   const auto listed = std::make_shared<std::unordered_set<std::string>>();
   const auto builtIn = std::make_shared<const Bytes>(LoadBytesFromStreamingAssets(RES_INDEX_XML));
   Routine reading = OnWorkerThread([listed, builtIn](std::stop_token) {
@@ -524,9 +462,12 @@ Routine VersionChecker::DropUnlisted(Ref<bool> dropped) {
   });
   co_await reading;
   for (const ResEntry& entry : serverRI_) listed->insert(entry.file);
-  const std::size_t count = clientRI_->KeepOnly(*listed).size();
-  if (count == 0) co_return;
-  LogW::Info("Dropped {0} entries that the server no longer lists", count);
+  std::vector<ResEntry> unlisted = clientRI_->Entries();
+  std::erase_if(unlisted, [&](const ResEntry& entry) { return listed->contains(entry.file); });
+  if (unlisted.empty()) co_return;
+  co_await DataFolder::DeleteFilesOf(unlisted);
+  clientRI_->KeepOnly(*listed);
+  LogW::Info("Dropped {0} entries that the server no longer lists", unlisted.size());
   dropped.SetValue(true);
 }
 
@@ -548,7 +489,8 @@ Routine VersionChecker::MakeRoomFor(Ref<bool> ret, Record record) {
 
 // A file goes into place first, its entry once its bytes are on the disk, and the mark last, so
 // that a run that ends at any moment, or a power cut, leaves either a file to resume or one in
-// place, which is entered if it is whole (FinishInterruptedFile, FindInPlace).
+// place, which the next update enters in its turn if it is whole: so the index ends as one that no
+// run stopped, in the same order.
 Routine VersionChecker::DownloadResources(Ref<bool> ret, Record record, OnProgress onProgress) {
   const std::string partial = PathOf(TEMP_FILE_NAME);
   const VersionDownloadFunctions::OnProgress report = [record, onProgress](std::int64_t bytes) {
@@ -561,101 +503,55 @@ Routine VersionChecker::DownloadResources(Ref<bool> ret, Record record, OnProgre
   co_await MakeRoomFor(hasRoom, record);
   if (!hasRoom.Value()) co_return;
 
-  const auto placed = std::make_shared<PlacedFiles>(*clientRI_);
-  const StopsOnExit entering(dummyMONO_->StartRoutine(PlacedFiles::KeepEntering(placed)));
+  const auto placed = std::make_shared<DataFolder::PlacedFiles>(*clientRI_);
+  const StopsOnExit entering(
+      dummyMONO_->StartRoutine(DataFolder::PlacedFiles::KeepEntering(placed)));
+  std::vector<std::optional<bool>> inPlace(entries.size());
   bool fetchedAll = true;
   int count = 0;
   for (std::size_t i = 0; i < entries.size() && !placed->HasFailed(); ++i) {
-    const Ref<bool> inPlace;
-    co_await FindInPlace(inPlace, entries[i]);
+    co_await LookInPlace(inPlace, entries, i);
     // The file that the last run was fetching comes before any other is fetched, so that the
     // partial file is its own; after those before it that lie in place, which that run placed
-    // but did not enter, so that the index ends as one that no run stopped.
-    if (!inPlace.Value() && resumed && *resumed > i) {
-      std::rotate(entries.begin() + static_cast<std::ptrdiff_t>(i),
-                  entries.begin() + static_cast<std::ptrdiff_t>(*resumed),
-                  entries.begin() + static_cast<std::ptrdiff_t>(*resumed + 1));
+    // but did not enter.
+    if (!*inPlace[i] && resumed && *resumed > i) {
+      const auto from = static_cast<std::ptrdiff_t>(i);
+      const auto to = static_cast<std::ptrdiff_t>(*resumed);
+      std::rotate(entries.begin() + from, entries.begin() + to, entries.begin() + to + 1);
+      std::rotate(inPlace.begin() + from, inPlace.begin() + to, inPlace.begin() + to + 1);
       resumed = i;
-      co_await FindInPlace(inPlace, entries[i]);
+      co_await LookInPlace(inPlace, entries, i);
     }
     if (resumed == i) resumed.reset();
     const ResEntry& entry = entries[i];
     record->currentFileName = entry.file;
     record->currentFileTotalSize = entry.Size().value_or(0);
-    if (!inPlace.Value()) {
-      const std::filesystem::path target = PersistentPath(entry.Md5Filename());
+    if (!*inPlace[i]) {
+      const std::filesystem::path target = DataFolder::PathOf(entry.Md5Filename());
       Files::CreateFolders(target.parent_path());
       clientRI_->SetAsDownloadingNode(entry);
       const Ref<bool> fetched;
       co_await Download_BS(fetched, remoteUrl_ + "/" + EscapePath(entry.Md5Filename()), partial,
                            entry.md5, kMaxRetry, report, record->currentFileTotalSize);
-      if (!fetched.Value()) {
+      if (!fetched.Value() || !IsAsLongAsItsEntry(partial, entry)) {
         fetchedAll = false;
         break;
       }
+      DataFolder::MakeWayFor(entry);
       std::filesystem::rename(partial, target);
     }
     placed->Add(entry);
     record->downloadFileNum = ++count;
   }
   co_await placed->Flush();
+  if (placed->HasFailed()) co_return;
   if (clientRI_->Downloading()) clientRI_->DeleteDownloadingNode();
-  if (!fetchedAll || placed->HasFailed()) co_return;
+  if (!fetchedAll) co_return;
   const Ref<bool> dropped;
   co_await DropUnlisted(dropped);
   co_await clientRI_->SaveCRI();
   ret.SetValue(true);
   co_await NextFrame();
-}
-
-// The folder is walked on a worker, the names are looked up here a slice a step, and what no entry
-// lists is deleted on a worker.
-Routine VersionChecker::DeleteUnlisted(std::vector<ResEntry> wanted) const {
-  constexpr int kNamesPerStep = 400;
-  const auto names = std::make_shared<std::vector<std::string>>();
-  Routine walking = OnWorkerThread([names, data = DataFolder()](std::stop_token) {
-    namespace fs = std::filesystem;
-    for (auto at =
-             fs::recursive_directory_iterator(data, fs::directory_options::skip_permission_denied);
-         at != fs::recursive_directory_iterator(); ++at) {
-      if (at.depth() == 0 && at->path().filename() == UPGRADE) {
-        at.disable_recursion_pending();
-      } else if (at->is_regular_file() && IsStoredName(at->path().filename().string())) {
-        names->push_back(at->path().lexically_relative(data).generic_string());
-      }
-    }
-  });
-  co_await walking;
-
-  std::unordered_set<std::string> kept;
-  for (const ResEntry& entry : wanted) kept.insert(entry.Md5Filename());
-  if (const std::optional<ResEntry> marked = clientRI_->Downloading())
-    kept.insert(marked->Md5Filename());
-  const VersionRuntime::Table& named = VersionRuntime::Inst().DictMD5();
-  const auto doomed = std::make_shared<std::vector<std::string>>();
-  int inStep = 0;
-  for (const std::string& name : *names) {
-    if (++inStep > kNamesPerStep) {
-      inStep = 1;
-      co_await NextFrame();
-    }
-    const std::size_t underscore = name.rfind('_');
-    const std::string file = name.substr(0, underscore);
-    const std::string md5 = name.substr(underscore + 1);
-    const std::optional<ResEntry> listed = clientRI_->Find(file);
-    const auto mapped = named.find(file);
-    if ((listed && listed->md5 == md5) || (mapped != named.end() && mapped->second == md5) ||
-        kept.contains(name)) {
-      continue;
-    }
-    doomed->push_back(PersistentPath(name));
-  }
-  if (doomed->empty()) co_return;
-  Routine deleting = OnWorkerThread([doomed](std::stop_token) {
-    for (const std::string& path : *doomed) std::filesystem::remove(path);
-  });
-  co_await deleting;
-  LogW::Info("Deleted {0} files that no entry lists", doomed->size());
 }
 
 }  // namespace sweetspot

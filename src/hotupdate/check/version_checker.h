@@ -58,9 +58,6 @@ class VersionChecker : public Singleton<VersionChecker> {
   Routine PrepareLocalInfo(Ref<bool> ret);
   Routine SeedLocalIndex(Ref<bool> ret);
   Routine OpenLocalIndex();
-  Routine FinishInterruptedFile();
-  // Whether the entry's file lies in the data folder, whole, and on the disk.
-  Routine FindInPlace(Ref<bool> ret, ResEntry entry) const;
   void LoadServerVersion();
   Routine LoadServerIndex(Ref<bool> ret);
   Routine PrepareRemoteInfo(Ref<bool> ret);
@@ -74,9 +71,6 @@ class VersionChecker : public Singleton<VersionChecker> {
   Routine DropUnlisted(Ref<bool> dropped);
   Routine MakeRoomFor(Ref<bool> ret, Record record);
   Routine DownloadResources(Ref<bool> ret, Record record, OnProgress onProgress);
-  // Deletes each downloaded file that neither the local index nor the name map lists, nor is
-  // among the entries wanted, whose files may lie in place already.
-  Routine DeleteUnlisted(std::vector<ResEntry> wanted) const;
 
   Handle<Component> dummyMONO_;
   std::string remoteUrl_ = Runtime::Get<VersionSetting>().update_root;

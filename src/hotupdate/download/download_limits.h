@@ -17,7 +17,7 @@ struct DownloadLimits {
   std::int64_t versionFileBytes = std::int64_t{64} << 10;
   // The parser takes far more memory for an element or an attribute than for its bytes, so an
   // index of nothing but empty elements would cost several times what an honest one of its size
-  // does: the counts have bounds of their own.
+  // does: the counts have bounds of their own. That of elements counts the entries.
   std::int64_t indexElements = 20'000;
   std::int64_t indexAttributes = 60'000;
   // Room for as many entries as there may be elements, each of 150 bytes: an entry of the package
@@ -43,8 +43,9 @@ struct DownloadLimits {
   std::vector<std::chrono::milliseconds> retryPauses = {std::chrono::seconds(1),
                                                         std::chrono::seconds(3)};
 
+  // The server's index has Root and Resources besides its entries, which `indexElements` counts.
   VersionDef::XmlBounds IndexBounds() const {
-    return {.bytes = indexBytes, .elements = indexElements, .attributes = indexAttributes};
+    return {.bytes = indexBytes, .elements = indexElements + 2, .attributes = indexAttributes};
   }
   VersionDef::XmlBounds LocalIndexBounds() const {
     return {.bytes = localIndexBytes,

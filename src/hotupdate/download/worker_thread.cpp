@@ -26,8 +26,11 @@ class Workers {
   std::shared_ptr<WorkerTask::Outcome> Start(std::function<void(std::stop_token)> work) {
     workers_.remove_if([](const Worker& worker) { return worker.outcome->isDone.load(); });
     auto outcome = std::make_shared<WorkerTask::Outcome>();
-    std::jthread thread([outcome, work = std::move(work)](std::stop_token stop) {
+    const WorkerStart* start = Runtime::Find<WorkerStart>();
+    std::jthread thread([outcome, hook = start ? start->hook : nullptr,
+                         work = std::move(work)](std::stop_token stop) {
       try {
+        if (hook) hook();
         work(std::move(stop));
       } catch (...) {
         outcome->error = std::current_exception();

@@ -31,6 +31,12 @@ class WorkerTask {
 // comes out of the routine. A routine stopped before the work ends asks the work to stop.
 Routine OnWorkerThread(std::function<void(std::stop_token)> work);
 
+// A seam for tests, which may hold a worker where it starts: a service of the Runtime, whose hook
+// each worker calls on its own thread before its work. Without it a worker goes straight to work.
+struct WorkerStart {
+  std::function<void()> hook;
+};
+
 // Whether the work of any worker is still under way, whoever started it.
 bool AnyWorkerIsRunning();
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -35,6 +36,19 @@ int Open(const std::string& path, int flags) {
   return Attempt("open", path, [&] { return open(path.c_str(), flags | O_CLOEXEC, 0666); });
 }
 
+// Opens what must be a plain file. A pipe at the path would keep the opening or the first read
+// waiting for a peer, so the opening does not wait, and anything but a plain file throws.
+int OpenFile(const std::string& path, int flags) {
+  const int file = Open(path, flags | O_NONBLOCK);
+  struct stat status {};
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(file);
+    throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                            "Cannot use " + path + ", which is no file");
+  }
+  return file;
+}
+
 Subscription CloseLater(int descriptor) {
   return Subscription([descriptor] { close(descriptor); });
 }
@@ -55,9 +69,14 @@ bool Files::Exists(const std::string& path) {
   return std::filesystem::is_regular_file(path, missing);
 }
 
+bool Files::IsPlainFile(const std::string& path) {
+  std::error_code missing;
+  return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, missing));
+}
+
 bool Files::HoldsOtherThanAFile(const std::string& path) {
   std::error_code missing;
-  const std::filesystem::file_status status = std::filesystem::status(path, missing);
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, missing);
   return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
@@ -81,7 +100,7 @@ Bytes Files::Read(const std::string& path, std::size_t maxBytes) {
 }
 
 void Files::ReadBlocks(const std::string& path, const std::function<void(ByteView)>& take) {
-  const int file = Open(path, O_RDONLY);
+  const int file = OpenFile(path, O_RDONLY);
   const Subscription closing = CloseLater(file);
   std::array<std::uint8_t, 65536> block;
   const auto readBlock = [&] { return read(file, block.data(), block.size()); };
@@ -95,20 +114,20 @@ void Files::WriteAtomically(const std::string& path, ByteView content) {
 }
 
 void Files::Append(const std::string& path, ByteView content) {
-  const int file = Open(path, O_WRONLY | O_CREAT | O_APPEND);
+  const int file = OpenFile(path, O_WRONLY | O_CREAT | O_APPEND);
   const Subscription closing = CloseLater(file);
   Attempt("lock", path, [&] { return flock(file, LOCK_EX); });
   WriteAll(file, path, content);
 }
 
 void Files::Sync(const std::string& path) {
-  const int file = Open(path, O_RDONLY);
+  const int file = Open(path, O_RDONLY | O_NONBLOCK);
   const Subscription closing = CloseLater(file);
   Attempt("sync", path, [&] { return fsync(file); });
 }
 
 void Files::SyncFileSystem(const std::string& path) {
-  const int file = Open(path, O_RDONLY);
+  const int file = Open(path, O_RDONLY | O_NONBLOCK);
   const Subscription closing = CloseLater(file);
   Attempt("sync the file system of", path, [&] { return syncfs(file); });
 }
@@ -138,7 +157,7 @@ std::string Files::RotateAside(const std::string& path, int most) {
 }
 
 AppendingFile::AppendingFile(std::string path)
-    : path_(std::move(path)), file_(Open(path_, O_WRONLY | O_CREAT | O_APPEND)) {}
+    : path_(std::move(path)), file_(OpenFile(path_, O_WRONLY | O_CREAT | O_APPEND)) {}
 
 AppendingFile::~AppendingFile() { close(file_); }
 
@@ -151,7 +170,8 @@ void AppendingFile::Clear() {
 AtomicFile::AtomicFile(std::string path)
     : path_(std::move(path)),
       draftPath_(path_ + ".tmp"),
-      draft_(Open(draftPath_, O_WRONLY | O_CREAT | O_TRUNC)) {}
+      // A pipe at the draft's name fails at once rather than wait for a reader.
+      draft_(Open(draftPath_, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK)) {}
 
 AtomicFile::~AtomicFile() {
   close(draft_);

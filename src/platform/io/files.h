@@ -9,12 +9,17 @@
 
 namespace sweetspot {
 
-// Whole files, from any thread. A failure throws std::system_error, which names the path.
+// Whole files, from any thread. A failure throws std::system_error, which names the path. What is
+// read, appended to or drafted must be a plain file: anything else at its name, a pipe say, throws
+// at once rather than wait for a peer.
 namespace Files {
 
 // Whether there is a file, not a folder, at the path.
 bool Exists(const std::string& path);
-// Whether something other than a file, such as a folder or a pipe, stands at the path.
+// Whether a plain file, and no link, stands at the path.
+bool IsPlainFile(const std::string& path);
+// Whether something other than a plain file, such as a folder, a pipe or a link, stands at the
+// path.
 bool HoldsOtherThanAFile(const std::string& path);
 // A file larger than `maxBytes` throws std::length_error before it is read.
 Bytes Read(const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());

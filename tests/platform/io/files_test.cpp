@@ -1,8 +1,5 @@
 #include "platform/io/files.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -10,25 +7,13 @@
 #include "platform/core/subscription.h"
 #include "platform/io/md5.h"
 #include "support/paths.h"
+#include "support/system_limit.h"
 #include "support/throws.h"
 
 namespace sweetspot {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Makes the system refuse more than `amount` of a resource, until the subscription ends.
-Subscription Limit(int resource, rlim_t amount) {
-  rlimit before;
-  getrlimit(resource, &before);
-  const rlimit limited{amount, before.rlim_max};
-  const auto onOversize = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(resource, &limited);
-  return Subscription([=] {
-    setrlimit(resource, &before);
-    std::signal(SIGXFSZ, onOversize);
-  });
-}
 
 class Replacing : public testing::Test {
  protected:
