@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -23,21 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace VersionDef;
 
-// The files that a check or an update reads and writes in the upgrade folder, and what becomes of
-// something else at their names.
-enum class Kind { Scratch, Kept };
-struct OwnFile {
-  const char* name;
-  Kind kind;
-};
-constexpr OwnFile kOwnFiles[] = {
-    {CLIENT_VERSION_XML, Kind::Kept}, {"client_verion.xml.tmp", Kind::Scratch},
-    {"cri.xml.tmp", Kind::Scratch},   {TEMP_FILE_NAME, Kind::Scratch},
-    {SRI_XML, Kind::Scratch},         {VERSION_XML, Kind::Scratch},
-};
+// The files in the upgrade folder that a check or an update only drafts, or fetches afresh.
+constexpr const char* kScratch[] = {"client_verion.xml.tmp", "cri.xml.tmp", TEMP_FILE_NAME, SRI_XML,
+                                    VERSION_XML};
 
-// Of what is set aside, as of the index, the newest few are kept.
-constexpr int kKeptCopies = 3;
 fs::file_status StatusOf(const std::string& path) {
   std::error_code missing;
   return fs::symlink_status(path, missing);
@@ -74,28 +62,22 @@ void ClearTheWay() {
   const std::string upgrade = PathOf(UPGRADE);
   if (fs::exists(StatusOf(upgrade)) && !fs::is_directory(StatusOf(upgrade))) {
     LogW::Error("The upgrade folder's name holds no folder, which is kept as {0}",
-                Files::RotateAside(upgrade, kKeptCopies));
+                LocalInfo::SetAside(upgrade));
   }
   const std::string index = LocalInfo::PathOf(CRI_XML);
-  if (Files::HoldsOtherThanAFile(index)) {
-    LogW::Error("Cannot read the local resource index, which is kept as {0}: it is no file",
-                LocalInfo::SetAside(index));
-  }
-  const std::string journal = ResourceIndex::JournalOf(index);
-  if (Files::HoldsOtherThanAFile(journal)) {
-    LogW::Error(
-        "Cannot read the local resource index's journal, which is kept as {0}: it is no file",
-        LocalInfo::SetAside(journal));
-  }
-  for (const auto& [name, kind] : kOwnFiles) {
-    const std::string path = LocalInfo::PathOf(name);
+  const std::pair<std::string, const char*> kept[] = {
+      {LocalInfo::PathOf(CLIENT_VERSION_XML), "the local version file"},
+      {index, "the local resource index"},
+      {ResourceIndex::JournalOf(index), "the local resource index's journal"},
+  };
+  for (const auto& [path, what] : kept) {
     if (!Files::HoldsOtherThanAFile(path)) continue;
-    if (kind == Kind::Scratch) {
-      fs::remove_all(path);
-    } else {
-      LogW::Error("{0} holds no file, which is kept as {1}", path,
-                  Files::RotateAside(path, kKeptCopies));
-    }
+    LogW::Error("Cannot read {0}, which is kept as {1}: it is no file", what,
+                LocalInfo::SetAside(path));
+  }
+  for (const char* name : kScratch) {
+    const std::string path = LocalInfo::PathOf(name);
+    if (Files::HoldsOtherThanAFile(path)) fs::remove_all(path);
   }
 }
 

@@ -84,6 +84,7 @@ bool Prepare() {
 std::string SetAside(const std::string& path) {
   constexpr int kKeptCopies = 3;
   const std::string keptAs = Files::RotateAside(path, kKeptCopies);
+  Files::CreateFolders(UpgradeFolder());  // which may be what went aside
   ResetVersionXml();
   return keptAs;
 }

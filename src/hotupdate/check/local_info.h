@@ -13,7 +13,8 @@ std::string PathOf(std::string_view name);
 // belongs to an older application (whose index then goes), and hands the versions to the
 // VersionRuntime. False when there is nothing to seed it from; a file error may also throw.
 bool Prepare();
-// Keeps what stands at the path and cannot be read beside it, the newest as "<path>.bad", the one
+// Keeps what stands at the path and cannot be read beside it (or, for the upgrade folder, is no
+// folder), the newest as "<path>.bad", the one
 // before as "<path>.bad.2", and the oldest as "<path>.bad.3"; an older one goes. Returns the new
 // name. The version file goes back to the built-in one, so that the next comparison is with the
 // server, whose files then come again, or are entered from where they lie.

@@ -1,7 +1,6 @@
 #include "hotupdate/check/version_checker.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -25,7 +24,6 @@
 #include "platform/core/text.h"
 #include "platform/io/files.h"
 #include "platform/io/http.h"
-#include "platform/io/md5.h"
 
 namespace sweetspot {
 namespace {
