@@ -1,9 +1,11 @@
 #include "game/table_checks.h"
 
 #include <fmt/core.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -16,6 +18,10 @@
 #include "game/player/vo_player.h"
 #include "platform/core/math.h"
 #include "platform/core/runtime.h"
+#include "platform/scene/assets/asset_codec.h"
+#include "platform/scene/assets/bundle.h"
+#include "platform/scene/assets/package_layout.h"
+#include "platform/scene/assets/template_data.h"
 #include "settings/settings_manager.h"
 #include "settings/tables.h"
 
@@ -52,6 +58,8 @@ constexpr int kLongestCarStage = 600;
 constexpr int kSmashesPerSecond = 5;
 // The stands of the stadium have as many seats.
 constexpr int kSeats = 100;
+// The node of a stadium model whose place is the hit centre.
+constexpr std::string_view kHitCircle = "_hit_circle";
 
 std::string PathOf(const TableSource& source, std::string_view name) {
   return fmt::format("{0}/{1}", source.tableFolder, name);
@@ -212,6 +220,7 @@ class Checks {
     });
     Each<CurvesStrikeSetting>(CanBeFlown<CurvesStrikeSetting>);
     Each<SceneSetting>(CanBeWon);
+    PitchesReachTheBat();
   }
 
   void Globals() const {
@@ -379,6 +388,81 @@ class Checks {
     }
   }
 
+  // Each pitch of a level brings its ball within the smallest hit radius of the hit centre of the
+  // level's stadium, at the end of some frame, where a swing is judged.
+  void PitchesReachTheBat() const {
+    std::map<std::string, Vec3> centres;
+    Each<CurvesFireSetting>([&](const Cells<CurvesFireSetting>& row) {
+      // The stadiums of the levels that draw the route, each once.
+      std::vector<std::string> stadiums;
+      for (const int level : SceneSettings::GetIds()) {
+        const SceneSetting& scene = SceneSettings::At(level);
+        if (std::ranges::count(scene.curve_fire, row->id) == 0) continue;
+        if (std::ranges::count(stadiums, scene.ab) == 0) stadiums.push_back(scene.ab);
+      }
+      for (const std::string& stadium : stadiums) {
+        if (!centres.contains(stadium)) centres[stadium] = HitCentre(stadium);
+        const float nearest = NearestApproach(*row.operator->(), centres[stadium]);
+        row.Require(nearest <= SmallestHitRadius(), row->points,
+                    fmt::format("never bring the ball within {0:g} of the hit centre of {1}, the "
+                                "smallest hit radius of {2}: it comes no nearer than {3:.3g}",
+                                SmallestHitRadius(), stadium, GlobalRemoteSetting::kFile, nearest));
+      }
+    });
+  }
+
+  // How near to the centre the ball of the route comes at the end of a frame, in which it steps
+  // twice; its place as it is fired counts too.
+  static float NearestApproach(const CurvesFireSetting& route, const Vec3& centre) {
+    BallFlight flight(route.points, route.speed);
+    float nearest = glm::distance(flight.Position(), centre);
+    for (int step = 0; step < kLongestFlightInSteps && !flight.HasEnded(); step += 2) {
+      flight.Step(1);
+      flight.Step(1);
+      nearest = std::min(nearest, glm::distance(flight.Position(), centre));
+    }
+    return nearest;
+  }
+
+  // Where the stadium model puts its hit circle once it is made, as the game finds it there: the
+  // first node of that name, depth first. The game takes a model without one to have it at the
+  // origin.
+  Vec3 HitCentre(const std::string& model) const {
+    const std::string loadPath = model + ".prefab";
+    const std::string bundle = PackageLayout::BundleOf(loadPath);
+    const std::string file = fmt::format("{0}/{1}", source_.modelFolder, bundle);
+    TemplateData data;
+    try {
+      const StoredBundle stored = StoredBundle::Read(source_.bundle(loadPath));
+      const auto found = stored.assets.find(PackageLayout::AssetOf(bundle));
+      if (found == stored.assets.end()) throw std::runtime_error("it holds no model");
+      AssetData asset = DecodeAsset(found->second);
+      if (!std::holds_alternative<TemplateData>(asset)) throw std::runtime_error("it is no model");
+      data = std::get<TemplateData>(std::move(asset));
+    } catch (const std::runtime_error& fault) {
+      throw TableFault(file, "", fault.what());
+    }
+    if (data.nodes.empty()) throw TableFault(file, "", "the model has no nodes");
+    const auto local = [&](int node) {
+      const NodeData& each = data.nodes[node];
+      Mat4 matrix = glm::mat4_cast(NormalizedRotation(each.rotation));
+      for (int axis = 0; axis < 3; ++axis) matrix[axis] *= each.scale[axis];
+      matrix[3] = Vec4(each.position, 1);
+      return matrix;
+    };
+    const std::function<std::optional<Vec3>(int, const Mat4&)> find =
+        [&](int parent, const Mat4& above) -> std::optional<Vec3> {
+      for (int node = parent + 1; node < std::ssize(data.nodes); ++node) {
+        if (data.nodes[node].parent != parent) continue;
+        const Mat4 world = above * local(node);
+        if (data.nodes[node].name == kHitCircle) return Vec3(world[3]);
+        if (const std::optional<Vec3> found = find(node, world)) return found;
+      }
+      return std::nullopt;
+    };
+    return find(0, local(0)).value_or(Vec3{0});
+  }
+
   const TableSource& source_;
 };
 
@@ -389,6 +473,11 @@ void Load(SettingsTable& table, const TableSource& source) {
     table.LoadFromFile(file);
   } catch (const TableFileFault& fault) {
     throw AtPath(path, fault);
+  } catch (const RepeatedIdFault& fault) {
+    throw AtPath(path,
+                 file.CellFault(fault.repeat, 0,
+                                fmt::format("\"{}\" repeats the id {} of line {}",
+                                            fault.repeat.cells[0], fault.id, fault.firstLine)));
   } catch (const std::exception& error) {
     throw TableFault(path, "", error.what());
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/bytes.h"
 #include "platform/io/table_file.h"
 
 namespace sweetspot {
@@ -35,6 +36,9 @@ struct TableSource {
   std::function<std::string(const std::string& name)> read;
   // Whether the package holds the asset that the game loads by this path: "Role/Kid.prefab".
   std::function<bool(std::string_view loadPath)> has;
+  // The bytes of the bundle that holds the asset that the game loads by this path, asked only of
+  // an asset that the package holds.
+  std::function<Bytes(std::string_view loadPath)> bundle;
 };
 
 // Reads a table file as the game does. Throws a TableFault naming `path` when the reader refuses
@@ -45,7 +49,8 @@ TableFile ReadTableFile(const std::string& path, std::string_view name, std::str
 
 // Reads the 19 tables as the game will and refuses what would break it: a cell that does not
 // parse or that names a missing row, model or sound, a table without rows or a one-row table with
-// another, a route that cannot be flown or hit, a value outside the range that keeps every level
+// another, a route that cannot be flown or hit (it reads the stadium models for their hit centres),
+// a value outside the range that keeps every level
 // playable and winnable (docs/content/tables.md gives them). It throws the first fault. It runs in
 // a Runtime of its own, so none may exist while it runs and the game's tables stay as they were.
 // The packer runs it on content/ and the program on its package at start; it stands on this floor

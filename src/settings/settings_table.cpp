@@ -83,8 +83,9 @@ void SettingsTable::Load(const TableFile& file, RepeatedId repeatedId) {
     ReadCell(file, row, 0, {.member = &id});
     if (SettingRow* held = Find(id)) {
       if (repeatedId == RepeatedId::Throws) {
-        throw std::runtime_error(
-            fmt::format("DuplicateKey, Class: {}, File: {}, Key: {}", className_, fileName_, id));
+        throw RepeatedIdFault(
+            fmt::format("DuplicateKey, Class: {}, File: {}, Key: {}", className_, fileName_, id),
+            id, held->row.line, row);
       }
       ReadRow(file, row, *held);
     } else {

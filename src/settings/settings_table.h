@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "framework/resources/reloadable_settings.h"
@@ -14,6 +15,18 @@
 #include "settings/setting_row.h"
 
 namespace sweetspot {
+
+// Two rows of a first load whose ids are one number, though their cells may be written apart: "01"
+// and "1". Its message is the table's own; the rows tell where they stand.
+class RepeatedIdFault : public std::runtime_error {
+ public:
+  RepeatedIdFault(const std::string& message, int id, int firstLine, TableRow repeat)
+      : std::runtime_error(message), id(id), firstLine(firstLine), repeat(std::move(repeat)) {}
+
+  int id;
+  int firstLine;
+  TableRow repeat;
+};
 
 // The rows of one settings file, whatever their type. Rows are never removed and a reload updates
 // them in place, so callers may keep them. A faulty file throws, naming file, line and column.

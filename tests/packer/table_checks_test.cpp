@@ -8,6 +8,7 @@
 #include "packer/models/pack_models.h"
 #include "packer/package.h"
 #include "platform/core/text.h"
+#include "platform/io/files.h"
 #include "platform/scene/sound/sound_clip.h"
 #include "support/paths.h"
 #include "support/throws.h"
@@ -15,12 +16,25 @@
 namespace sweetspot {
 namespace {
 
-// Two points, from (0, 2, 24) to that far along z, each with its handles on itself.
-std::string StraightRoute(double length) {
-  const auto point = [](double z) {
-    return fmt::format("0,2,{0}:0,0,0,1:1,1,1:0,2,{0}:0,2,{0}", z);
+// Two points at the height of the hit centre, `aside` of it, from z = `from` to z = `to`, each
+// with its handles on itself.
+std::string StraightRoute(double from, double to, double aside = 0) {
+  const auto point = [aside](double z) {
+    return fmt::format("{0},1.9,{1}:0,0,0,1:1,1,1:{0},1.9,{1}:{0},1.9,{1}", aside, z);
   };
-  return point(24) + ";" + point(24 + length);
+  return point(from) + ";" + point(to);
+}
+// One that ends in the hit centre, that long.
+std::string StraightRoute(double length) { return StraightRoute(length, 0); }
+
+// What the tables name of the package: its models as packed, and a stand-in for each sound.
+Package WithModelsAndSounds(const ContentFolder& content) {
+  Package package;
+  PackModels(content, package);
+  for (const std::string& score : content.List("sounds", ".score")) {
+    package.Add("Music/" + NameWithin("sounds", score) + ".mp3", SoundData());
+  }
+  return package;
 }
 
 TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
@@ -79,6 +93,19 @@ TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
       {"curves_fire.k", 3, 5, StraightRoute(0.02), nullptr},
       {"curves_strike.k", 3, 4, StraightRoute(0),
        "curves_strike.k:3:4: points make a route without length"},
+      // A pitch passes the bat within the smallest hit radius, 1.2, at the end of some frame.
+      {"curves_fire.k", 3, 5, StraightRoute(24, -3.5, 1.1), nullptr},
+      {"curves_fire.k", 3, 5, StraightRoute(24, -3.5, 1.3),
+       "curves_fire.k:3:5: points never bring the ball within 1.2 of the hit centre of "
+       "Scene/Stadium, the smallest hit radius of global_remote.k: it comes no nearer than 1.3"},
+      {"curves_fire.k", 3, 5, StraightRoute(24, 1.3),
+       "curves_fire.k:3:5: points never bring the ball within 1.2 of the hit centre"},
+      {"curves_fire.k", 3, 5, StraightRoute(24, 1.1), nullptr},
+      // An id is a number, however it is written.
+      {"rank.k", 4, 1, "01", "rank.k:4:1: id \"01\" repeats the id 1 of line 3"},
+      {"rank.k", 4, 1, "+1", "rank.k:4:1: id \"+1\" repeats the id 1 of line 3"},
+      {"rank.k", 4, 1, " 1", "rank.k:4:1: id \" 1\" repeats the id 1 of line 3"},
+      {"rank.k", 4, 1, "1", "rank.k:4:1: the key \"1\" is repeated"},
       // The next ball comes once the swing is over, and soon.
       {"global_remote.k", 3, 10, "0.4",
        "global_remote.k:3:10: FIRE_HIT_DELAY must be from 0.5 to 10"},
@@ -145,11 +172,7 @@ TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
   };
 
   const ContentFolder real(SourceFolder() / "content");
-  Package package;
-  PackModels(real, package);
-  for (const std::string& score : real.List("sounds", ".score")) {
-    package.Add("Music/" + NameWithin("sounds", score) + ".mp3", SoundData());
-  }
+  Package package = WithModelsAndSounds(real);
   CheckTables(real, package);
 
   for (const Case& test : cases) {
@@ -171,6 +194,26 @@ TEST(TableChecks, OneBadCellIsRefusedWithItsPlace) {
       EXPECT_NO_THROW(check());
     }
   }
+}
+
+// The routes are flown past the hit circle where the stadium model puts it.
+TEST(TableChecks, APitchIsJudgedByTheHitCentreOfTheStadiumAsItIsPacked) {
+  const TempFolder folder;
+  std::filesystem::copy(SourceFolder() / "content", folder.Path(),
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path stadium = folder / "models/Scene/Stadium.json";
+  const std::string circle = R"({"name": "_hit_circle", "at": [0, 1.9, 0])";
+  std::string text = Files::ReadText(stadium);
+  ASSERT_NE(text.find(circle), text.npos);
+  text.replace(text.find(circle), circle.size(), R"({"name": "_hit_circle", "at": [10, 1.9, 0])");
+  std::ofstream(stadium, std::ios::binary | std::ios::trunc) << text;
+
+  const ContentFolder content(folder.Path());
+  Package package = WithModelsAndSounds(content);
+  EXPECT_THAT([&] { CheckTables(content, package); },
+              ThrowsWith("tables/curves_fire.k:3:5: points never bring the ball within 1.2 of the "
+                         "hit centre of Scene/Stadium, the smallest hit radius of global_remote.k: "
+                         "it comes no nearer than 10"));
 }
 
 }  // namespace

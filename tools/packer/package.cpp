@@ -73,6 +73,14 @@ bool Package::Has(std::string_view loadPath) const {
   return manifest_.dependencies.contains(RefTo(loadPath).bundle);
 }
 
+const Bytes& Package::BundleWith(std::string_view loadPath) const {
+  const auto found = files_.find(BundleFile(RefTo(loadPath).bundle));
+  if (found == files_.end()) {
+    throw std::invalid_argument(fmt::format("The package has no \"{}\"", loadPath));
+  }
+  return found->second;
+}
+
 void Package::Refuse(const AssetRef& reference, std::string_view problem) {
   throw std::invalid_argument(
       fmt::format("{}: the asset {} {}", BundleFile(reference.bundle), reference.name, problem));

@@ -43,6 +43,9 @@ class Package {
     return reference;
   }
   bool Has(std::string_view loadPath) const;
+  // The bundle of the asset at that load path, as the package will hold it. Throws when there is
+  // none.
+  const Bytes& BundleWith(std::string_view loadPath) const;
 
   // A resource that comes with the program: BuiltIn::Load(path).
   template <class Data>

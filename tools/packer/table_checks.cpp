@@ -11,7 +11,8 @@ void CheckTables(const ContentFolder& content, Package& package) {
         {.tableFolder = "tables",
          .modelFolder = "models",
          .read = [&](const std::string& name) { return content.Read("tables/" + name).text; },
-         .has = [&](std::string_view loadPath) { return package.Has(loadPath); }});
+         .has = [&](std::string_view loadPath) { return package.Has(loadPath); },
+         .bundle = [&](std::string_view loadPath) { return package.BundleWith(loadPath); }});
   });
 }
 

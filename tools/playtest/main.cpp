@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/host/program.h"
 #include "platform/device/folders.h"
 #include "playtest/runs.h"
 #include "scratch/temp_folder.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
   try {
     ParseCommandLine(app, {argv, argv + argc});
     if (*shots) RequireWritableFolder("shots", folder);
+    // A package that the game would refuse at its start is refused here in the same words, and
+    // no run begins on it.
+    CheckBuiltInPackage(options.packageFolder);
     const TempFolder dataFolder;
     options.dataFolder = dataFolder.Path();
     if (*campaign) Runs::Campaign(options);

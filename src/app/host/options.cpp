@@ -73,6 +73,32 @@ std::string Named(const std::string& text, const char* what) {
   return text;
 }
 
+// The data folder is made at the start of the run, and kept as it is where it is there already: a
+// read-only one is played on. So a name is refused where nothing could be made: where a file
+// stands at it or above it, or where the nearest folder above it that is there cannot be written
+// in.
+std::string DataFolder(const std::string& text) {
+  namespace fs = std::filesystem;
+  std::error_code unknown;
+  // As the device names the folder that it makes.
+  const fs::path folder =
+      (fs::absolute(Named(text, "folder")) / "").lexically_normal().parent_path();
+  fs::path at = folder;
+  while (!fs::exists(fs::symlink_status(at, unknown)) && at != at.parent_path()) {
+    at = at.parent_path();
+  }
+  if (!fs::is_directory(at, unknown)) {
+    throw std::invalid_argument(at == folder ? Shown(text) + " is no folder"
+                                             : Shown(text) + " cannot be made, since " +
+                                                   at.string() + " is no folder");
+  }
+  if (at != folder && access(at.c_str(), W_OK | X_OK) != 0) {
+    throw std::invalid_argument(Shown(text) + " cannot be made, since " + at.string() +
+                                " cannot be written in");
+  }
+  return text;
+}
+
 // The address of a server, which the version check puts before its files' names: a scheme that
 // the downloads speak, then a host, and no blank anywhere; and the HTTP client must be able to read
 // it, or every request of the run would fail.
@@ -118,7 +144,7 @@ struct GameOption {
 
 constexpr GameOption kGameOptions[] = {
     {"--data-dir", "DIR", "Where progress is kept (default: sweetspot in the XDG data folder)",
-     [](Options& options, const std::string& text) { options.dataFolder = Named(text, "folder"); }},
+     [](Options& options, const std::string& text) { options.dataFolder = DataFolder(text); }},
     {"--package", "DIR", "The application package (default: the one built with the program)",
      [](Options& options, const std::string& text) {
        options.packageFolder = Named(text, "folder");
@@ -183,6 +209,7 @@ void ParseCommandLine(CLI::App& parser, std::span<const char* const> arguments) 
       // CLI::App would read "--headless=0" as false, where a flag is set by its name alone.
       if (equals != std::string_view::npos)
         throw CLI::ArgumentMismatch(name + ": it takes no value");
+      if (!given.insert(option).second) throw CLI::ArgumentMismatch(name + ": it is given twice");
       reversed.emplace_back(argument);
       continue;
     }

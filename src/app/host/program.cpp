@@ -54,6 +54,10 @@ TableSource PackageTables(const fs::path& assets) {
           .has =
               [bundles](std::string_view loadPath) {
                 return Files::Exists(bundles / PackageLayout::BundleOf(loadPath));
+              },
+          .bundle =
+              [bundles](std::string_view loadPath) {
+                return Files::Read(bundles / PackageLayout::BundleOf(loadPath));
               }};
 }
 
@@ -131,21 +135,23 @@ void CheckUIPackages(const fs::path& assets) {
   }
 }
 
-// The built-in package is checked, its tables as the packer checks them and then its bundles,
-// fonts and UI packages, before anything reads or writes the player's files: a damaged package
-// would otherwise hang the game on its loading view, or save a record made of its fallbacks.
-void CheckBuiltInPackage(const Options& options) {
-  RequirePackage(options.packageFolder);
-  const fs::path assets = fs::path(options.packageFolder) / "assets";
+}  // namespace
+
+void CheckBuiltInPackage(const std::string& packageFolder) {
+  RequirePackage(packageFolder);
+  const fs::path assets = fs::path(packageFolder) / "assets";
+  // The tables' check reads the stadium models, whose bundles are whole by then.
+  CheckBundles(assets);
   try {
     CheckTables(PackageTables(assets));
   } catch (const std::exception& fault) {
     throw PackageFault(fault.what());
   }
-  CheckBundles(assets);
   CheckFonts(assets);
   CheckUIPackages(assets);
 }
+
+namespace {
 
 // The last frame is written after the whole run, so a file that could not be written is refused
 // before the run starts, and nothing is made to find that out.
@@ -232,7 +238,7 @@ std::unique_ptr<ProcessHost> HostFor(Device& device) {
 
 int RunProgram(const Options& options) {
   if (!options.screenshot.empty()) RequireWritableFile("--screenshot", options.screenshot);
-  CheckBuiltInPackage(options);
+  CheckBuiltInPackage(options.packageFolder);
   Session session(options);
   EndRunOnDamage(options);
   Device& device = Runtime::Get<Device>();

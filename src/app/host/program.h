@@ -17,6 +17,13 @@ class PackageFault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Checks the built-in package in that folder as the start does: its bundles, then its tables as
+// the packer checks them, then its fonts and UI packages. Throws a PackageFault, or a one-line
+// reason where there is no package. A damaged package would otherwise hang the game on its loading
+// view, or save a record made of its fallbacks, so nothing reads or writes the player's files
+// before it. It makes Runtimes of its own, so none may exist while it runs.
+void CheckBuiltInPackage(const std::string& packageFolder);
+
 // Runs the application from its start to its end and gives its exit code. Throws a one-line reason
 // when it cannot start or cannot write its screenshot. A PackageFault is one: the package is
 // checked before anything reads or writes the player's files.

@@ -103,6 +103,13 @@ TEST_F(CommandLine, ABadOptionIsNamedInOneLine) {
       {{"-hx"}, "-hx: there is no such option"},
       {{"--scene"}, "--scene: its NAME is missing"},
       {{"window"}, "window: no option takes it"},
+      // A flag is given once at the most, as any other option.
+      {{"--headless", "--headless"}, "--headless: it is given twice"},
+      {{"-h", "--help"}, "--help: it is given twice"},
+      // No folder can be made where a file stands.
+      {{"--data-dir=/dev/null"}, "--data-dir: \"/dev/null\" is no folder"},
+      {{"--data-dir=/dev/null/sweetspot/"},
+       "--data-dir: \"/dev/null/sweetspot/\" cannot be made, since /dev/null is no folder"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.reason);

@@ -34,6 +34,7 @@
 #include "platform/io/files.h"
 #include "platform/scene/assets/asset_codec.h"
 #include "platform/scene/assets/bundle_writer.h"
+#include "platform/scene/assets/template_data.h"
 #include "platform/scene/assets/zip_archive.h"
 #include "platform/scene/drawing/texture.h"
 #include "support/environment.h"
@@ -331,6 +332,17 @@ TEST_F(ProgramStart, ADamagedTableStopsTheGameBeforeTheSave) {
        }},
       {"role.k:3:4: name is not UTF-8 text at byte 4",
        [](const fs::path& tables) { SetCell(tables / "role.k", 3, 4, "Roo\xFFkie"); }},
+      // Level 1's pitch passes ten metres beside the bat.
+      {"curves_fire.k:3:5: points never bring the ball within 1.2 of the hit centre of "
+       "Scene/Stadium, the smallest hit radius of global_remote.k: it comes no nearer than 10",
+       [](const fs::path& tables) {
+         const auto point = [](int z) {
+           return fmt::format("10,1.9,{0}:0,0,0,1:1,1,1:10,1.9,{0}:10,1.9,{0}", z);
+         };
+         SetCell(tables / "curves_fire.k", 3, 5, point(24) + ";" + point(-4));
+       }},
+      {"rank.k:4:1: id \"01\" repeats the id 1 of line 3",
+       [](const fs::path& tables) { SetCell(tables / "rank.k", 4, 1, "01"); }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.fault);
@@ -384,6 +396,21 @@ TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
        [](const fs::path& file) { Overwrite(file, 40, 32); }},
   };
   ExpectEachToStopBeforeTheSave("Bundles/Android", cases);
+}
+
+// The pitches are flown past the hit circle where the package's stadium puts it.
+TEST_F(ProgramStart, AStadiumWhoseHitCircleNoPitchReachesStopsTheGameBeforeTheSave) {
+  ChangeAsset(bundles / "scene/stadium.prefab.bytes", "stadium.prefab", [](Bytes& stored) {
+    auto model = std::get<TemplateData>(DecodeAsset(stored));
+    const auto circle = std::ranges::find(model.nodes, "_hit_circle", &NodeData::name);
+    ASSERT_NE(circle, model.nodes.end());
+    circle->position.x += 10;
+    stored = EncodeAsset(model);
+  });
+  ExpectStopBeforeTheSave((tables / "curves_fire.k").string() +
+                          ":3:5: points never bring the ball within 1.2 of the hit centre of "
+                          "Scene/Stadium, the smallest hit radius of global_remote.k: it comes no "
+                          "nearer than 10");
 }
 
 // Gives the description of the Common UI package the text that `change` makes of it, in an archive
@@ -524,6 +551,18 @@ TEST_F(ProgramStart, OnAReadOnlyDataFolderTheGamePlaysSaysSoOnceAndEndsInFailure
     EXPECT_EQ(Files::ReadText(saveFile), save);
     EXPECT_EQ(Files::ReadText(data / "events.jsonl"), events);
   }
+
+  // A data folder that is not there yet could not be made on such a disk.
+  const fs::path within = data / "player";
+  const auto outcome = RunGameOnReadOnly({"--headless", "--package", package, "--data-dir", within},
+                                         folder.Path(), folder / "errors.txt", data, [](pid_t) {});
+  ASSERT_TRUE(std::holds_alternative<Outcome>(outcome));
+  EXPECT_EQ(std::get<Outcome>(outcome).status, 1);
+  EXPECT_EQ(std::get<Outcome>(outcome).errors,
+            fmt::format("sweetspot: --data-dir: \"{0}\" cannot be made, since {1} cannot be "
+                        "written in\n",
+                        within.string(), data.string()));
+  EXPECT_FALSE(fs::exists(within));
 }
 
 // Each case would start a run, or make a folder, were the option at fault taken. It is named in
@@ -536,6 +575,8 @@ TEST_F(ProgramStart, ABadOptionIsRefusedInOneLineAndMakesNothing) {
   const std::string shot = (folder / "shot.png").string();
   const std::string album = (folder / "album.png").string();
   fs::create_directory(album);
+  const std::string plainFile = (package / "assets/res_index.xml").string();
+  std::vector<std::string> headlessOften(10'000, "--headless");
   struct Case {
     std::vector<std::string> arguments;
     std::string line;
@@ -558,6 +599,14 @@ TEST_F(ProgramStart, ABadOptionIsRefusedInOneLineAndMakesNothing) {
       {{"--headless=0"}, "--headless: it takes no value"},
       {{"--headless=1"}, "--headless: it takes no value"},
       {{"--headless", "--frames", "3"}, "--frames: it is given twice"},
+      {{"--headless", "--data-dir", data, "--headless"}, "--headless: it is given twice"},
+      {headlessOften, "--headless: it is given twice"},
+      // The data folder is made at the start, so a name where none can be is refused first.
+      {{"--headless", "--data-dir", "/dev/null"}, "--data-dir: \"/dev/null\" is no folder"},
+      {{"--headless", "--data-dir", plainFile}, "--data-dir: \"" + plainFile + "\" is no folder"},
+      {{"--headless", "--data-dir", plainFile + "/data"},
+       "--data-dir: \"" + plainFile + "/data\" cannot be made, since " + plainFile +
+           " is no folder"},
       {{"--headless", "--data-dir", data, "--data-dir=" + data.string()},
        "--data-dir: it is given twice"},
       {{"--headless", "--data-dir", data, "--scene", "nonsense"},
@@ -734,6 +783,40 @@ TEST(Playtester, ABadOptionIsRefusedInOneLine) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.errors, "playtest: " + test.line + "\n");
     EXPECT_FALSE(fs::exists(folder / "pictures"));
+  }
+}
+
+// Every run of the playtester checks the package as the game's start does, and stops on what the
+// start stops on, in the same words and before it has made a data folder to play in.
+TEST(Playtester, RefusesAPackageThatTheGameRefusesBeforeItPlays) {
+  const TempFolder folder;
+  const fs::path package = folder / "package";
+  CopyPackage(package);
+  SetCell(package / "assets/Setting/car.k", 3, 4, "100000000");
+  const fs::path temporary = folder / "tmp";
+  fs::create_directory(temporary);
+  fs::create_directory(folder / "pictures");
+  const Subscription environment = ChangeEnvironment({{"TMPDIR", temporary.string()}});
+
+  const Outcome game = RunIn(folder.Path(), PROGRAM_FILE,
+                             {"--headless", "--package", package, "--data-dir", folder / "data"},
+                             folder / "errors.txt");
+  ASSERT_EQ(game.status, 1);
+  ASSERT_THAT(game.errors, StartsWith("sweetspot: " + (package / "assets/Setting/car.k").string() +
+                                      ":3:4: hp is more than the strongest bat"));
+  const std::string line = game.errors.substr(game.errors.find(' ') + 1);
+
+  const std::vector<std::string> runs[] = {
+      {"campaign"}, {"monkey"}, {"kills"}, {"difficulty"}, {"shots", "pictures"}};
+  for (const std::vector<std::string>& run : runs) {
+    SCOPED_TRACE(run[0]);
+    std::vector<std::string> arguments = {"--package", package};
+    arguments.insert(arguments.end(), run.begin(), run.end());
+    const Outcome outcome = RunIn(folder.Path(), PLAYTEST_FILE, arguments, folder / "errors.txt");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, "playtest: " + line);
+    EXPECT_TRUE(fs::is_empty(temporary));
+    EXPECT_TRUE(fs::is_empty(folder / "pictures"));
   }
 }
 
