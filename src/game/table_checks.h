@@ -50,11 +50,10 @@ TableFile ReadTableFile(const std::string& path, std::string_view name, std::str
 // Reads the 19 tables as the game will and refuses what would break it: a cell that does not
 // parse or that names a missing row, model or sound, a table without rows or a one-row table with
 // another, a route that cannot be flown or hit (it reads the stadium models for their hit centres),
-// a value outside the range that keeps every level
-// playable and winnable (docs/content/tables.md gives them). It throws the first fault. It runs in
-// a Runtime of its own, so none may exist while it runs and the game's tables stay as they were.
-// The packer runs it on content/ and the program on its package at start; it stands on this floor
-// because it flies the routes as a ball does.
+// a value outside the range that keeps every level playable and winnable (docs/content/tables.md
+// gives them). It throws the first fault. It runs in a Runtime of its own, so none may exist while
+// it runs and the game's tables stay as they were. The packer runs it on content/ and the program
+// on its package at start; it stands on this floor because it flies the routes as a ball does.
 void CheckTables(const TableSource& source);
 
 }  // namespace sweetspot
