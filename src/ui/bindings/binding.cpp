@@ -28,7 +28,7 @@ void BoundFields::Require(const Container& component, const WidgetPackage& packa
   };
   for (const Field& field : fields_) {
     if (std::ranges::find(missing_, field.name) != missing_.end()) {
-      refuse(fmt::format("there is no {} \"{}\"", field.kind, field.name));
+      refuse(fmt::format("there is no {} \"{}\"", field.kind(), field.name));
     }
     if (field.needs.pages > 0) {
       const Controller& controller = **static_cast<const Bound<Controller>*>(field.handle);

@@ -47,9 +47,9 @@ class BoundFields {
 
   struct Field {
     std::string_view name;
-    // What the field is called in a fault: "text", "controller", or a binding's component.
-    std::string kind;
     void* handle;
+    // What the field is called in a fault: "text", "controller", or a binding's component.
+    std::string (*kind)();
     bool (*fill)(void* handle, const Container& component, std::string_view name);
     Needs needs;
   };
@@ -67,16 +67,18 @@ template <class T>
 class Bound : public Handle<T> {
  public:
   Bound(BoundFields& fields, std::string_view name, BoundFields::Needs needs = {}) {
-    std::string kind;
-    if constexpr (requires { T::Component(); }) {
-      kind = T::Component();
-    } else {
-      kind = BoundFields::KindWord(typeid(T));
-    }
-    fields.fields_.push_back({name, std::move(kind), this, Fill, needs});
+    fields.fields_.push_back({name, this, Kind, Fill, needs});
   }
 
  private:
+  static std::string Kind() {
+    if constexpr (requires { T::Component(); }) {
+      return T::Component();
+    } else {
+      return BoundFields::KindWord(typeid(T));
+    }
+  }
+
   static bool Fill(void* self, const Container& component, std::string_view name) {
     Handle<T>& handle = *static_cast<Bound*>(self);
     if constexpr (std::is_same_v<T, Controller>) {

@@ -48,9 +48,10 @@ T& MakeComponentAs(const std::string& url, const Description& description) {
   T* typed = dynamic_cast<T*>(registered);
   if (typed && (!std::is_same_v<T, Container> || !kind)) return *typed;
   registered->Dispose();
-  if (typed)
+  if (typed) {
     description.Fail(
         fmt::format("the game makes it as a {0}, and it has no \"kind\": \"{0}\"", kind));
+  }
   description.Fail("the class registered for this component is of another kind");
 }
 
