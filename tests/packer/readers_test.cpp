@@ -29,11 +29,15 @@ TEST(CheckedJson, ReadsAroundComments) {
 }
 
 TEST(CheckedJson, FaultsNameFileAndPlace) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, std::string> cases[] = {
       {"{\n  \"color\": ]", "ball.json:2:12: "},
       {"{}", R"(ball.json:$: the key "color" is missing)"},
       {R"({"color": "#ff00zz"})", "ball.json:$.color: expected a colour"},
-      {R"({"color": 1, "color": 2})", R"(ball.json: an object has the key "color" twice)"},
+      {R"({"color": 1, "color": 2})", R"(ball.json:$: the key "color" is given twice)"},
+      {R"({"parts": [{"count": 1, "at": [1, 2, 1e999]}]})",
+       "ball.json:$.parts[0].at[2]: the number 1e999 is too large to be read"},
+      {"{\"parts\": " + std::string(300, '[') + std::string(300, ']') + "}",
+       "ball.json:1:266: lists and objects nest more than 256 deep here"},
       {R"({"parts": [{"count": 1}, {"count": 1.5}]})",
        "ball.json:$.parts[1].count: expected a whole"},
       {R"({"parts": [{"count": 1, "at": [1, 2]}]})",

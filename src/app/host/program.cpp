@@ -11,6 +11,8 @@
 #include <utility>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "app/host/host_loop.h"
 #include "app/host/session.h"
 #include "game/table_checks.h"
@@ -32,6 +34,7 @@
 #include "platform/widgets/building/description.h"
 #include "platform/widgets/font.h"
 #include "platform/widgets/widget_factory.h"
+#include "platform/widgets/widget_package.h"
 #include "ui/bindings/binders.h"
 
 namespace sweetspot {
@@ -100,10 +103,36 @@ void CheckFonts(const fs::path& assets) {
   }
 }
 
+// Each atlas page that the descriptor names is a picture of the package of the size that it gives,
+// which the pictures are cut from.
+void CheckAtlases(const fs::path& assets, const WidgetPackage& package) {
+  const nlohmann::ordered_json& sizes = package.Descriptor().at("atlases");
+  for (std::size_t page = 0; const std::string& file : package.Files()) {
+    const std::string place = fmt::format("$.atlases[{}]", page);
+    const Vec2 size(sizes.at(page).at(0).get<float>(), sizes.at(page).at(1).get<float>());
+    ++page;
+    const std::string bundle = PackageLayout::BundleOf(file);
+    const fs::path path = assets / PackageLayout::BundleFolder() / bundle;
+    if (!Files::Exists(path)) {
+      throw ScreenFault("", place, fmt::format("the package has no atlas page {}", bundle));
+    }
+    const StoredBundle stored = StoredBundle::Read(Files::Read(path));
+    const auto found = stored.assets.find(PackageLayout::AssetOf(bundle));
+    const AssetData data = found == stored.assets.end() ? AssetData() : DecodeAsset(found->second);
+    const auto* picture = std::get_if<TextureData>(&data);
+    if (!picture) throw ScreenFault("", place, fmt::format("{} holds no picture", bundle));
+    if (Vec2(picture->width, picture->height) != size) {
+      throw ScreenFault("", place,
+                        fmt::format("the atlas page {} is {} x {} pixels, not {} x {}", bundle,
+                                    picture->width, picture->height, size.x, size.y));
+    }
+  }
+}
+
 // The UI packages are built whole, in a Runtime of their own, as the game will make their
 // components, so that one that does not fit the game's classes stops the start rather than leaving
-// the screens black. Their bundles have been checked by then; of the atlases only the sizes that
-// the descriptor gives count.
+// the screens black. Their bundles have been checked by then, and each atlas page is found to be
+// there with the size that the descriptor gives it.
 void CheckUIPackages(const fs::path& assets) {
   const Runtime trial;
   for (const std::string_view name : {TypeFUIPackage::Loading, TypeFUIPackage::Common}) {
@@ -121,11 +150,13 @@ void CheckUIPackages(const fs::path& assets) {
       if (!descriptor) throw std::runtime_error(fmt::format("the asset {} is no text", asset));
       try {
         WidgetPackage::CheckDescriptor(*descriptor);
-        TryAsTheGameMakesIt(WidgetFactory::Inst().AddPackage(
+        WidgetPackage& package = WidgetFactory::Inst().AddPackage(
             path, [&](const std::string&, const std::string& extension) {
               if (extension == ".bytes") return PackageFile(*descriptor);
               return PackageFile(std::make_shared<const Texture>(TextureData{}));
-            }));
+            });
+        CheckAtlases(assets, package);
+        TryAsTheGameMakesIt(package);
       } catch (const ScreenFault& fault) {
         // A fault that is no component's is placed in the descriptor, by the asset's name.
         if (!fault.component.empty()) throw;

@@ -1,6 +1,8 @@
 #include "platform/io/json_node.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <unordered_set>
@@ -15,31 +17,99 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json::parser_callback_t RefuseRepeatedKeys(const std::string& name, JsonNode::Raise raise) {
-  return [&name, raise, open = std::vector<std::set<std::string>>()](int, Json::parse_event_t event,
-                                                                     Json& parsed) mutable {
-    if (event == Json::parse_event_t::object_start) open.emplace_back();
-    if (event == Json::parse_event_t::object_end) open.pop_back();
-    if (event == Json::parse_event_t::key &&
-        !open.back().insert(parsed.get<std::string>()).second) {
-      raise(name, "", fmt::format("an object has the key {} twice", parsed.dump()));
-    }
-    return true;
-  };
+// Of the byte at `offset`, both counted from 1.
+std::string LineAndColumnOf(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, offset);
+  const std::size_t lineStart = before.rfind('\n') + 1;
+  return fmt::format("{}:{}", std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1);
 }
+
+// The offset of the first bracket that opens a list or an object deeper than `deepest`, outside
+// texts and comments. The parser would take any depth, and what reads, copies or writes the
+// document walks it by recursion, which a deep enough document takes past the stack.
+std::optional<std::size_t> TooDeepAt(std::string_view text, bool comments, int deepest) {
+  int depth = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '"') {
+      for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\') ++at;
+      }
+    } else if (comments && text.substr(at, 2) == "//") {
+      at = std::min(text.find('\n', at), text.size());
+    } else if (comments && text.substr(at, 2) == "/*") {
+      at = std::min(text.find("*/", at + 2), text.size()) + 1;
+    } else if (c == '[' || c == '{') {
+      if (++depth > deepest) return at;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
+// Follows the parser through the document to know the JSON path of what it reads, so that a key
+// given twice, or a number that no double holds, is told with its place.
+class PathTracker {
+ public:
+  PathTracker(const std::string& name, JsonNode::Raise raise) : name_(name), raise_(raise) {}
+
+  Json::parser_callback_t Callback() {
+    return [this](int, Json::parse_event_t event, Json& parsed) {
+      Follow(event, parsed);
+      return true;
+    };
+  }
+
+  // Where the value that the parser reads now stands.
+  std::string Current() const {
+    if (open_.empty()) return "$";
+    const Level& level = open_.back();
+    return level.isObject ? fmt::format("{}.{}", level.path, level.key)
+                          : fmt::format("{}[{}]", level.path, level.items);
+  }
+
+ private:
+  struct Level {
+    std::string path;
+    bool isObject;
+    std::set<std::string> keys;
+    std::string key;
+    std::size_t items = 0;
+  };
+
+  void Follow(Json::parse_event_t event, const Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+      case Json::parse_event_t::array_start:
+        open_.push_back({Current(), event == Json::parse_event_t::object_start, {}, {}});
+        break;
+      case Json::parse_event_t::key:
+        open_.back().key = parsed.get<std::string>();
+        if (!open_.back().keys.insert(open_.back().key).second) {
+          raise_(name_, open_.back().path, fmt::format("the key {} is given twice", parsed.dump()));
+        }
+        break;
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end:
+        open_.pop_back();
+        [[fallthrough]];
+      case Json::parse_event_t::value:
+        if (!open_.empty()) ++open_.back().items;
+        break;
+    }
+  }
+
+  const std::string& name_;
+  JsonNode::Raise raise_;
+  std::vector<Level> open_;
+};
 
 // The parser's message without its own number and position.
 std::string_view Reason(const Json::exception& error) {
   const std::string_view text = error.what();
   const std::size_t colon = text.find(": ");
   return colon == text.npos ? text : text.substr(colon + 2);
-}
-
-// Of the byte at `offset`, both counted from 1.
-std::string LineAndColumnOf(std::string_view text, std::size_t offset) {
-  const std::string_view before = text.substr(0, offset);
-  const std::size_t lineStart = before.rfind('\n') + 1;
-  return fmt::format("{}:{}", std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1);
 }
 
 }  // namespace
@@ -63,11 +133,23 @@ JsonNode JsonNode::Own(Json root, std::string name, Raise raise) {
 }
 
 JsonNode JsonNode::Parse(std::string_view text, std::string name, Raise raise, bool comments) {
+  if (const auto deep = TooDeepAt(text, comments, kDeepestNesting)) {
+    raise(name, LineAndColumnOf(text, *deep),
+          fmt::format("lists and objects nest more than {} deep here", kDeepestNesting));
+  }
   Json root;
+  PathTracker tracker(name, raise);
   try {
-    root = Json::parse(text, RefuseRepeatedKeys(name, raise), /*allow_exceptions=*/true, comments);
+    root = Json::parse(text, tracker.Callback(), /*allow_exceptions=*/true, comments);
   } catch (const Json::parse_error& error) {
     raise(name, LineAndColumnOf(text, error.byte - 1), Reason(error));
+  } catch (const Json::out_of_range& error) {
+    // Only a number that no double holds is out of range while parsing.
+    const std::string_view what = error.what();
+    const std::size_t quote = what.find('\'');
+    const std::string_view number =
+        quote == what.npos ? "" : what.substr(quote + 1, what.rfind('\'') - quote - 1);
+    raise(name, tracker.Current(), fmt::format("the number {} is too large to be read", number));
   } catch (const Json::exception& error) {
     raise(name, "", Reason(error));
   }
@@ -96,6 +178,7 @@ T JsonNode::As() const {
     return value_->get<T>();
   } else if constexpr (std::floating_point<T>) {
     Expect(IsNumber(), "a number");
+    Expect(std::isfinite(value_->get<T>()), "a number that a float holds");
     return value_->get<T>();
   } else if constexpr (std::same_as<T, std::string>) {
     Expect(IsText(), "a text");

@@ -30,9 +30,14 @@ class JsonNode {
   using Raise = void (*)(const std::string& name, const std::string& place,
                          std::string_view problem);
 
+  // No document that we write nests lists and objects deeper.
+  static constexpr int kDeepestNesting = 256;
+
   static JsonNode Own(nlohmann::ordered_json root, std::string name, Raise raise);
-  // Parses the document's text, whose faults are raised at a "line:column" place. A key given
-  // twice in one object is one, which the parser would settle by keeping the last.
+  // Parses the document's text, whose faults are raised at a "line:column" place, or at the JSON
+  // path of a key given twice in one object (which the parser would settle by keeping the last) or
+  // of a number too large for a double. Lists and objects nested deeper than kDeepestNesting are a
+  // fault too.
   static JsonNode Parse(std::string_view text, std::string name, Raise raise,
                         bool comments = false);
   // `value` must outlive the node and every node read from it.

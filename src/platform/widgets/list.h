@@ -25,6 +25,8 @@ class List : public Container {
   List();
 
   void SetArrangement(Arrangement arrangement);
+  // The URL of the component that each item is.
+  const std::string& ItemUrl() const { return arrangement_.itemUrl; }
   float Gap() const { return arrangement_.gap; }
   // 0 for a horizontal list, 1 for a vertical one.
   int Axis() const { return arrangement_.horizontal ? 0 : 1; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <glm/vector_relational.hpp>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine_log.h"
@@ -61,19 +62,36 @@ std::string WidgetPackage::ReadDescriptor(ByteView bytes, Json& descriptor) {
     if (const auto table = root.Find(shared)) table->Members();
   }
   for (const auto& [name, component] : root["components"].Members()) component.Get("id", name);
-  const std::vector<JsonNode> atlases = root["atlases"].Items();
-  for (const JsonNode& atlas : atlases) atlas.As<Vec2>();
+  std::vector<Vec2> pages;
+  for (const JsonNode& atlas : root["atlases"].Items()) {
+    const Vec2 page = atlas.As<Vec2>();
+    if (page.x < 1 || page.y < 1 || page != glm::floor(page)) {
+      atlas.Fail("an atlas page is a whole number of pixels wide and high, and at least 1");
+    }
+    pages.push_back(page);
+  }
   // FindCutout reads the pictures as they are.
   for (const auto& [name, picture] : root["pictures"].Members()) {
     picture.Get("id", name);
     const JsonNode atlas = picture["atlas"];
-    if (const int index = atlas.As<int>();
-        index < 0 || std::cmp_greater_equal(index, atlases.size())) {
+    const int index = atlas.As<int>();
+    if (index < 0 || std::cmp_greater_equal(index, pages.size())) {
       atlas.Fail("there is no such atlas");
     }
-    picture["area"].As<Vec4>();
-    picture["scale"].As<float>();
-    picture["slice"].As<Vec4>();
+    const JsonNode area = picture["area"];
+    const Vec4 cut = area.As<Vec4>();
+    const Vec2 page = pages[index];
+    if (glm::any(glm::lessThan(cut, Vec4(0))) || cut.x + cut.z > page.x || cut.y + cut.w > page.y) {
+      area.Fail(
+          fmt::format("it does not lie within its atlas page of {} x {} pixels", page.x, page.y));
+    }
+    if (const JsonNode scale = picture["scale"]; scale.As<float>() <= 0) {
+      scale.Fail("expected a number above 0");
+    }
+    if (const JsonNode slice = picture["slice"];
+        glm::any(glm::lessThan(slice.As<Vec4>(), Vec4(0)))) {
+      slice.Fail("a border must not be negative");
+    }
   }
   // What the rest holds is for the builder to read, and it finds the faults there.
   for (const char* table : {"colors", "styles", "components"}) {

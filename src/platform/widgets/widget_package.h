@@ -34,8 +34,9 @@ class WidgetPackage {
 
   // Throws the ScreenFault, without a component, that makes a package of this descriptor
   // unreadable: text that is no JSON or is cut short, a key given twice, a key that means nothing
-  // at its top or in a picture, or a part that is missing or of the wrong kind. What the
-  // components hold is for the builder to read.
+  // at its top or in a picture, a part that is missing or of the wrong kind, an atlas page that is
+  // not a whole number of pixels, or a picture that is cut from outside its page or is not drawn
+  // at a scale above 0. What the components hold is for the builder to read.
   static void CheckDescriptor(ByteView bytes);
 
   bool IsReadable() const { return readable_; }

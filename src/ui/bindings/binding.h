@@ -9,6 +9,7 @@
 #include "platform/core/type_name.h"
 #include "platform/widgets/building/component_builder.h"
 #include "platform/widgets/container.h"
+#include "platform/widgets/list.h"
 #include "platform/widgets/widget_factory.h"
 
 namespace sweetspot {
@@ -23,11 +24,22 @@ inline constexpr char Common[] = "Common";
 // The fields of one binding, which are filled in the order of their declaration.
 class BoundFields {
  public:
+  // What the code asks of a field beyond its kind.
+  struct Needs {
+    // A controller's: the code turns it to pages 0 to `pages` - 1.
+    int pages = 0;
+    // A list's: the URL of the binding that the code takes its items for.
+    std::string_view itemUrl;
+  };
+
   // A name that the component lacks leaves its field empty; a child of another kind throws a
   // ScreenFault.
   void Fill(const Container& component);
   // The names that Fill did not find.
   const std::vector<std::string_view>& Missing() const { return missing_; }
+  // Throws a ScreenFault, after Fill, for the first field that the component lacks or that lacks
+  // what the code needs of it. The package names the items of lists.
+  void Require(const Container& component, const WidgetPackage& package) const;
 
  private:
   template <class T>
@@ -36,11 +48,15 @@ class BoundFields {
   struct Field {
     std::string_view name;
     void* handle;
+    // What the field is called in a fault: "text", "controller", or a binding's component.
+    std::string (*kind)();
     bool (*fill)(void* handle, const Container& component, std::string_view name);
+    Needs needs;
   };
 
   [[noreturn]] static void RefuseKind(const Container& component, std::string_view name,
                                       const Widget& child, const std::type_info& wanted);
+  static std::string KindWord(const std::type_info& kind);
 
   std::vector<Field> fields_;
   std::vector<std::string_view> missing_;
@@ -50,11 +66,19 @@ class BoundFields {
 template <class T>
 class Bound : public Handle<T> {
  public:
-  Bound(BoundFields& fields, std::string_view name) {
-    fields.fields_.push_back({name, this, Fill});
+  Bound(BoundFields& fields, std::string_view name, BoundFields::Needs needs = {}) {
+    fields.fields_.push_back({name, this, Kind, Fill, needs});
   }
 
  private:
+  static std::string Kind() {
+    if constexpr (requires { T::Component(); }) {
+      return T::Component();
+    } else {
+      return BoundFields::KindWord(typeid(T));
+    }
+  }
+
   static bool Fill(void* self, const Container& component, std::string_view name) {
     Handle<T>& handle = *static_cast<Bound*>(self);
     if constexpr (std::is_same_v<T, Controller>) {
@@ -72,6 +96,10 @@ class Bound : public Handle<T> {
 
 // Declares a field that bears the name it is looked up by.
 #define UI_FIELD(Kind, name) Bound<Kind> name = {fields, #name}
+// A controller that the code turns to pages 0 to `count` - 1.
+#define UI_PAGES(name, count) Bound<Controller> name = {fields, #name, {.pages = (count)}}
+// A list whose items the code takes for the binding `Item`.
+#define UI_LIST(name, Item) Bound<List> name = {fields, #name, {.itemUrl = Item::URL}}
 
 // The class of a package's component. `Self` is named "UI_" and the component's name, and has a
 // constant URL. Its package's binder must have run before the component is created.
@@ -106,12 +134,18 @@ struct Binder {
   static void BindAll() { (WidgetFactory::Inst().Register<Bindings>(Bindings::URL), ...); }
 
   // Builds each component of the package once as the game makes it, with the bindings registered,
-  // once each binding has been found to name its component by its URL. Throws the first
-  // ScreenFault, and leaves the bindings registered.
+  // once each binding has been found to name its component by its URL, and then each bound one
+  // again to find that it has all that its binding names. Throws the first ScreenFault, and leaves
+  // the bindings registered.
   static void TryOn(WidgetPackage& package) {
     (RequireComponent(package, Bindings::Component(), Bindings::URL), ...);
     BindAll();
     ComponentBuilder::TryAll(package);
+    (ComponentBuilder::Try(package, Bindings::Component(),
+                           [&package](Container& made) {
+                             dynamic_cast<const Bindings&>(made).fields.Require(made, package);
+                           }),
+     ...);
   }
 };
 

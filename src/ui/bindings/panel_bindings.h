@@ -27,19 +27,19 @@ struct UI_PanelAvatar final : Binding<UI_PanelAvatar> {
   UI_FIELD(UI_BtnImgImgBg, b_btn_yes);
   UI_FIELD(Button, b_btn_righ_ball);
   UI_FIELD(Button, b_btn_left_ball);
-  UI_FIELD(List, b_lst_ball);
+  UI_LIST(b_lst_ball, UI_ItemListBall);
   UI_FIELD(Label, b_txt_ball_count);
   UI_FIELD(Label, b_txt_ball);
   UI_FIELD(UI_BtnGold, b_btn_ball);
   UI_FIELD(Button, b_btn_righ_role);
   UI_FIELD(Button, b_btn_left_role);
-  UI_FIELD(List, b_lst_role);
+  UI_LIST(b_lst_role, UI_ItemListRole);
   UI_FIELD(Label, b_txt_role_count);
   UI_FIELD(Label, b_txt_role);
   UI_FIELD(UI_BtnGold, b_btn_role);
   UI_FIELD(Button, b_btn_righ_club);
   UI_FIELD(Button, b_btn_left_club);
-  UI_FIELD(List, b_lst_bat);
+  UI_LIST(b_lst_bat, UI_ItemListBat);
   UI_FIELD(Label, b_txt_bat_count);
   UI_FIELD(Label, b_txt_bat);
   UI_FIELD(UI_BtnGold, b_btn_bat);
@@ -54,7 +54,7 @@ struct UI_PanelAvatarBig final : Binding<UI_PanelAvatarBig> {
   UI_FIELD(UI_BtnAvatarBat, b_btn_bat);
   UI_FIELD(Button, b_btn_righ_role);
   UI_FIELD(Button, b_btn_left_role);
-  UI_FIELD(List, b_lst_role);
+  UI_LIST(b_lst_role, UI_ItemListRole);
   UI_FIELD(Label, b_txt_role);
   UI_FIELD(Label, b_txt_role_count);
   UI_FIELD(UI_BtnGold, b_btn_role);
@@ -62,7 +62,7 @@ struct UI_PanelAvatarBig final : Binding<UI_PanelAvatarBig> {
 
 struct UI_PanelAvatarBigBall final : Binding<UI_PanelAvatarBigBall> {
   static constexpr char URL[] = "ui://urobut7nqqj6th";
-  UI_FIELD(List, b_lst_bat);
+  UI_LIST(b_lst_bat, UI_ItemListBall);  // The ball shop shares the bat shop's names.
   UI_FIELD(Button, b_btn_righ_club);
   UI_FIELD(Button, b_btn_left_club);
   UI_FIELD(Label, b_txt_bat);
@@ -73,7 +73,7 @@ struct UI_PanelAvatarBigBall final : Binding<UI_PanelAvatarBigBall> {
 
 struct UI_PanelAvatarBigBat final : Binding<UI_PanelAvatarBigBat> {
   static constexpr char URL[] = "ui://urobut7nqqj6tf";
-  UI_FIELD(List, b_lst_bat);
+  UI_LIST(b_lst_bat, UI_ItemListBat);
   UI_FIELD(Button, b_btn_righ_club);
   UI_FIELD(Button, b_btn_left_club);
   UI_FIELD(Label, b_txt_bat);
@@ -143,7 +143,7 @@ struct UI_PanelLottory final : Binding<UI_PanelLottory> {
 
 struct UI_PanelRank final : Binding<UI_PanelRank> {
   static constexpr char URL[] = "ui://urobut7nis7flt";
-  UI_FIELD(List, b_lst_rank);
+  UI_LIST(b_lst_rank, UI_ItemListRank);
   UI_FIELD(Label, b_txt_rank_me);
   UI_FIELD(Label, b_txt_name);
   UI_FIELD(Label, b_txt_level_me);

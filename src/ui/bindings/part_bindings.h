@@ -39,6 +39,32 @@ struct UI_BtnTxtBg final : Binding<UI_BtnTxtBg, Button> {
   UI_FIELD(Controller, c2);
 };
 
+struct UI_ItemListBall final : Binding<UI_ItemListBall> {
+  static constexpr char URL[] = "ui://urobut7nj0oxlq";
+  UI_FIELD(Shape, b_img_wrap);
+};
+
+struct UI_ItemListBat final : Binding<UI_ItemListBat> {
+  static constexpr char URL[] = "ui://urobut7nre8no2";
+  UI_FIELD(Shape, b_img_wrap);
+};
+
+struct UI_ItemListRank final : Binding<UI_ItemListRank> {
+  static constexpr char URL[] = "ui://urobut7nis7flz";
+  // The first places have a medal each, on pages 1 to kMedals of "b_s_rank"; page 0 is any other.
+  static constexpr int kMedals = 3;
+
+  UI_PAGES(b_s_rank, kMedals + 1);
+  UI_FIELD(Label, b_txt_rank);
+  UI_FIELD(Label, b_txt_name);
+  UI_FIELD(Label, b_txt_level);
+};
+
+struct UI_ItemListRole final : Binding<UI_ItemListRole> {
+  static constexpr char URL[] = "ui://urobut7nre8no3";
+  UI_FIELD(Shape, b_img_wrap);
+};
+
 struct UI_ComCard final : Binding<UI_ComCard> {
   static constexpr char URL[] = "ui://urobut7no7vxmw";
   UI_FIELD(Shape, b_img_wrap);
@@ -64,11 +90,14 @@ struct UI_ComAnimFiinger final : Binding<UI_ComAnimFiinger> {
 
 struct UI_ComBattleCar final : Binding<UI_ComBattleCar> {
   static constexpr char URL[] = "ui://urobut7no7vxme";
-  UI_FIELD(Controller, b_c_state);
+  // The pages of "b_c_state".
+  enum StatePage { kIntro, kChoosing, kStarting, kSmashing, kStatePages };
+
+  UI_PAGES(b_c_state, kStatePages);
   UI_FIELD(ProgressBar, b_pgs_hp);
   UI_FIELD(Label, b_txt_hp);
   UI_FIELD(Label, b_txt_time);
-  UI_FIELD(List, b_lst_bat);
+  UI_LIST(b_lst_bat, UI_ItemListBat);
   UI_FIELD(Button, b_btn_righ_club);
   UI_FIELD(Button, b_btn_left_club);
   UI_FIELD(Label, b_txt_bat);
@@ -103,8 +132,10 @@ struct UI_ComSpinner final : Binding<UI_ComSpinner> {
 
 struct UI_ComSpinnerContent final : Binding<UI_ComSpinnerContent> {
   static constexpr char URL[] = "ui://urobut7no7vxm7";
-  UI_FIELD(Controller, b_c_ds);
-  UI_FIELD(Controller, b_c_hint);
+  // Two shades that alternate around the wheel.
+  UI_PAGES(b_c_ds, 2);
+  // Off, and on for the prize that the wheel stops at.
+  UI_PAGES(b_c_hint, 2);
   UI_FIELD(Label, b_txt_price);
   UI_FIELD(PictureLoader, b_lad_icon);
 };
@@ -112,29 +143,6 @@ struct UI_ComSpinnerContent final : Binding<UI_ComSpinnerContent> {
 struct UI_ComTutorHit final : Binding<UI_ComTutorHit> {
   static constexpr char URL[] = "ui://urobut7norehna";
   UI_FIELD(Transition, t0);
-};
-
-struct UI_ItemListBall final : Binding<UI_ItemListBall> {
-  static constexpr char URL[] = "ui://urobut7nj0oxlq";
-  UI_FIELD(Shape, b_img_wrap);
-};
-
-struct UI_ItemListBat final : Binding<UI_ItemListBat> {
-  static constexpr char URL[] = "ui://urobut7nre8no2";
-  UI_FIELD(Shape, b_img_wrap);
-};
-
-struct UI_ItemListRank final : Binding<UI_ItemListRank> {
-  static constexpr char URL[] = "ui://urobut7nis7flz";
-  UI_FIELD(Controller, b_s_rank);
-  UI_FIELD(Label, b_txt_rank);
-  UI_FIELD(Label, b_txt_name);
-  UI_FIELD(Label, b_txt_level);
-};
-
-struct UI_ItemListRole final : Binding<UI_ItemListRole> {
-  static constexpr char URL[] = "ui://urobut7nre8no3";
-  UI_FIELD(Shape, b_img_wrap);
 };
 
 }  // namespace sweetspot

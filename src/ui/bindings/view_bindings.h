@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/battle_types.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/group.h"
 #include "platform/widgets/label.h"
@@ -13,9 +14,16 @@ namespace sweetspot {
 
 struct UI_ViewBattle final : Binding<UI_ViewBattle> {
   static constexpr char URL[] = "ui://urobut7nkpovjr";
-  UI_FIELD(Controller, b_c_state);
-  Bound<Controller> b_c_tutor = {fields, " b_c_tutor"};  // Its name begins with a space.
-  UI_FIELD(Controller, b_c_guid);
+  // The pages of "b_c_state".
+  enum StatePage { kHudShown, kHudHidden, kCar, kStatePages };
+  // Of " b_c_tutor": none, the battle's and the car's tutorials, then the route tutorials, each
+  // confirmed by the button "b_btn_ok_t" and its page.
+  static constexpr int kTutorPages = 12;
+
+  UI_PAGES(b_c_state, kStatePages);
+  // Its name begins with a space.
+  Bound<Controller> b_c_tutor = {fields, " b_c_tutor", {.pages = kTutorPages}};
+  UI_PAGES(b_c_guid, static_cast<int>(TypeBattleGuid::Miss) + 1);
   UI_FIELD(Container, b_com_effect);
   UI_FIELD(Container, b_com_touch);
   UI_FIELD(Label, b_txt_level);
@@ -45,7 +53,10 @@ struct UI_ViewBattle final : Binding<UI_ViewBattle> {
 
 struct UI_ViewLobby final : Binding<UI_ViewLobby> {
   static constexpr char URL[] = "ui://urobut7nsx2e2";
-  UI_FIELD(Controller, b_c_state);
+  // The pages of "b_c_state".
+  enum StatePage { kIdle, kStarting, kStatePages };
+
+  UI_PAGES(b_c_state, kStatePages);
   UI_FIELD(Container, b_com_effect);
   UI_FIELD(Container, b_com_touch);
   UI_FIELD(Button, b_btn_setting);

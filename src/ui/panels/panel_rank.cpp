@@ -43,7 +43,7 @@ void PanelRank::OnPopup(const std::any& param) {
 }
 
 void PanelRank::RenderItem(int index, UI_ItemListRank& item) const {
-  constexpr int kMedals = 3;
+  constexpr int kMedals = UI_ItemListRank::kMedals;
   item.b_s_rank->SetPage(index < kMedals ? index + 1 : 0);
   item.b_txt_rank->SetText(std::to_string(index + 1));
   item.b_txt_name->SetText(rankDatas_[index].name);

@@ -18,8 +18,7 @@ class CarStageView : private Disposables {
   bool IsSmashing() const { return ui_->b_c_state->Page() == kSmashing; }
 
  private:
-  // The pages of "b_c_state".
-  enum Page { kIntro, kChoosing, kStarting, kSmashing };
+  using enum UI_ComBattleCar::StatePage;
 
   void FollowBattle();
 

@@ -15,8 +15,7 @@ class ViewBattle final : public AbsView<UI_ViewBattle> {
   ViewBattle();
 
  private:
-  // The pages of "b_c_state".
-  enum Page { kHudShown, kHudHidden, kCar };
+  using enum UI_ViewBattle::StatePage;
 
   void BindPlayer();
   void InitTaps();

@@ -15,8 +15,7 @@ class ViewLobby final : public AbsView<UI_ViewLobby> {
   void Show() override;
 
  private:
-  // The pages of "b_c_state".
-  enum Page { kIdle, kStarting };
+  using enum UI_ViewLobby::StatePage;
 
   void BindPlayer();
   void InitButtons();

@@ -113,6 +113,22 @@ TEST(Screens, TheGamesPackageMustFitTheClassesThatTheGameMakes) {
       {"views/ViewLobby.json", R"("id": "sx2e2")", R"("id": "sx2e3")",
        "ui/Common/views/ViewLobby.json:$.id: its URL is ui://urobut7nsx2e3, and the game's "
        "UI_ViewLobby is ui://urobut7nsx2e2"},
+      // What the game's classes bind, and what the game makes of its buttons.
+      {"views/ViewBattle.json", R"("b_txt_level")", R"("b_txt_lvl")",
+       R"(ui/Common/views/ViewBattle.json: there is no text "b_txt_level")"},
+      {"views/ViewLobby.json", R"("b_c_state": ["idle", "starting"])", R"("b_c_state": ["idle"])",
+       R"(ui/Common/views/ViewLobby.json: the game needs 2 pages of the controller "b_c_state", and it has 1)"},
+      {"views/PanelRank.json", R"("list": "ItemListRank")", R"("list": "ItemListBat")",
+       R"(ui/Common/views/PanelRank.json: the list "b_lst_rank" holds ItemListBat, and the game takes its items for ItemListRank)"},
+      {"controls/BtnGold.json", R"("kind": "button",)", "",
+       R"(ui/Common/controls/BtnGold.json:$: the game makes it as a button, and it has no "kind": "button")"},
+      // Sizes that leave no layout.
+      {"controls/BtnGold.json", R"("size": [300, 96])", R"("size": [-5, 96])",
+       "ui/Common/controls/BtnGold.json:$.size: a size must not be negative"},
+      {"controls/BtnGold.json", R"("size": [300, 96])", R"("size": [1e308, 96])",
+       "ui/Common/controls/BtnGold.json:$.size[0]: 1e+308 is no number that a float holds"},
+      {"controls/BtnGold.json", R"("size": 54)", R"("size": [54, -1])",
+       "ui/Common/controls/BtnGold.json:$.children[1].size: a size must not be negative"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.fault);

@@ -122,12 +122,13 @@ class ScreenCompiler {
   // them as the game will, which finds a package that does not fit the game's classes.
   void TryComponents(const std::string& descriptor) const {
     const Runtime runtime;
-    WidgetPackage& package = WidgetFactory::Inst().AddPackage(
-        folder_, [&](const std::string&, const std::string& extension) {
-          if (extension == ".bytes") return PackageFile(ToBytes(descriptor));
-          return PackageFile(std::make_shared<const Texture>(TextureData{}));
-        });
     try {
+      WidgetPackage::CheckDescriptor(ToBytes(descriptor));
+      WidgetPackage& package = WidgetFactory::Inst().AddPackage(
+          folder_, [&](const std::string&, const std::string& extension) {
+            if (extension == ".bytes") return PackageFile(ToBytes(descriptor));
+            return PackageFile(std::make_shared<const Texture>(TextureData{}));
+          });
       TryAsTheGameMakesIt(package);
     } catch (const ScreenFault& fault) {
       throw ContentFault(fault.component.empty() ? manifest_.Name() : files_.at(fault.component),

@@ -81,9 +81,10 @@ std::vector<WidgetSetting> BehaviourReader::ReadValue(Widget& widget, Kind kind,
     value.Fail(lack.what());
   }
   switch (kind) {
+    case Kind::Size:
+      return {{property, {Vec4(value.Extent(), 0, 0)}}};
     case Kind::Position:
     case Kind::Offset:
-    case Kind::Size:
     case Kind::Scale:
       return {{property, {Vec4(value.Pair(), 0, 0)}}};
     case Kind::Tint:

@@ -31,12 +31,27 @@ T& Centred(T& widget) {
   return widget;
 }
 
+// The "kind" of a component that is made as this.
+const char* KindOf(const Container& component) {
+  if (dynamic_cast<const Button*>(&component)) return "button";
+  if (dynamic_cast<const ProgressBar*>(&component)) return "progress";
+  return nullptr;
+}
+
+// The class registered for the component must be of the kind that its description gives, no more:
+// a button described as a plain component would be built without a button's controllers.
 template <class T>
 T& MakeComponentAs(const std::string& url, const Description& description) {
   Container* registered = WidgetFactory::Inst().CreateRegistered(url);
   if (!registered) return Widget::Make<T>();
-  if (T* typed = dynamic_cast<T*>(registered)) return *typed;
+  const char* kind = KindOf(*registered);
+  T* typed = dynamic_cast<T*>(registered);
+  if (typed && (!std::is_same_v<T, Container> || !kind)) return *typed;
   registered->Dispose();
+  if (typed) {
+    description.Fail(
+        fmt::format("the game makes it as a {0}, and it has no \"kind\": \"{0}\"", kind));
+  }
   description.Fail("the class registered for this component is of another kind");
 }
 
@@ -144,18 +159,31 @@ Container& ComponentBuilder::Build(WidgetPackage& package, const std::string& na
 // Nothing refers to a trial, so it goes at once rather than at the end of the step, which would
 // hold all of a package's components in memory together.
 void ComponentBuilder::TryAll(WidgetPackage& package) {
-  WidgetStore& store = Runtime::Get<WidgetStore>();
   for (const auto& item : package.Descriptor().at("components").items()) {
-    const std::size_t before = store.Count();
-    Build(package, item.key()).Dispose();
-    store.FreeDisposedSince(before);
+    Try(package, item.key(), [](Container&) {});
   }
+}
+
+void ComponentBuilder::Try(WidgetPackage& package, const std::string& name,
+                           const std::function<void(Container& made)>& look) {
+  WidgetStore& store = Runtime::Get<WidgetStore>();
+  const std::size_t before = store.Count();
+  Container& made = Build(package, name);
+  try {
+    look(made);
+  } catch (...) {
+    made.Dispose();
+    store.FreeDisposedSince(before);
+    throw;
+  }
+  made.Dispose();
+  store.FreeDisposedSince(before);
 }
 
 void ComponentBuilder::Fill(const Description& description) {
   // The package has made a URL of the id.
   description.Find("id");
-  component_.SetSize(description.Require("size").Pair());
+  component_.SetSize(description.Require("size").Extent());
   if (const auto controllers = description.Find("controllers")) {
     for (const auto& [name, pages] : controllers->Members()) {
       if (component_.FindController(name)) pages.Fail("every button has this controller");
@@ -249,7 +277,7 @@ Widget& ComponentBuilder::MakeList(const Description& description, const Descrip
   const auto direction = description.Find("direction");
   List::Arrangement arrangement{
       .itemUrl = package_.ItemUrl(name),
-      .itemSize = Description::OfComponent(package_.Descriptor(), name).Require("size").Pair(),
+      .itemSize = Description::OfComponent(package_.Descriptor(), name).Require("size").Extent(),
       .horizontal = direction && direction->Choice({"vertical", "horizontal"}) == 1,
       .gap = description.Number("gap", 0),
       .centered = description.Flag("centered", false)};

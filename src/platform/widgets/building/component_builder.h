@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/widgets/building/behaviour_reader.h"
@@ -18,6 +19,10 @@ class ComponentBuilder {
   // when the package comes and not when one of its panels is first opened. Throws the first
   // ScreenFault.
   static void TryAll(WidgetPackage& package);
+  // Builds the component once, hands it to `look`, and takes it down again, whatever `look`
+  // throws.
+  static void Try(WidgetPackage& package, const std::string& name,
+                  const std::function<void(Container& made)>& look);
 
  private:
   // `depth` counts the components around this one.

@@ -1,6 +1,7 @@
 #include "platform/widgets/building/description.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -42,13 +43,26 @@ bool Description::IsList() const { return node_.IsArray(); }
 bool Description::IsNumber() const { return node_.IsNumber(); }
 bool Description::IsFlag() const { return node_.IsBool(); }
 bool Description::Flag() const { return node_.As<bool>(); }
-double Description::Number() const { return node_.As<double>(); }
+// Every number ends as a float of the widgets, and one that is not finite there leaves the layout
+// without a place.
+double Description::Number() const {
+  const auto number = node_.As<double>();
+  if (!std::isfinite(static_cast<float>(number)))
+    Fail(fmt::format("{} is no number that a float holds", number));
+  return number;
+}
 std::string Description::Text() const { return node_.As<std::string>(); }
 
 Vec2 Description::Pair() const {
   if (IsNumber()) return Vec2(Number());
   const std::vector<Description> items = Items(2, 2);
   return {items[0].Number(), items[1].Number()};
+}
+
+Vec2 Description::Extent() const {
+  const Vec2 extent = Pair();
+  if (extent.x < 0 || extent.y < 0) Fail("a size must not be negative");
+  return extent;
 }
 
 Color Description::Colour() const {

@@ -45,10 +45,13 @@ class Description {
   bool IsNumber() const;
   bool IsFlag() const;
   bool Flag() const;
+  // One that a float holds as a finite number.
   double Number() const;
   std::string Text() const;
   // From [x, y], or from one number for both.
   Vec2 Pair() const;
+  // A Pair of which neither is negative: a width and a height.
+  Vec2 Extent() const;
   // From "#rrggbb", "#rrggbbaa" or the name of one of the package's colours.
   Color Colour() const;
   // Which of the names this text is.
