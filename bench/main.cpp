@@ -87,9 +87,14 @@ struct PeakMemory {
 std::vector<PeakMemory> MeasurePeaks() {
   std::vector<PeakMemory> peaks;
   for (int i = 0; i < kMemoryRuns; ++i) {
-    peaks.push_back({.empty = PeakMebibytes(ShowEmptyWindow),
-                     .lit = PeakMebibytes(ShowLitLayers),
-                     .playing = PeakMebibytes(PlayTheLastLevel)});
+    const PeakMemory& peak =
+        peaks.emplace_back(PeakMemory{.empty = PeakMebibytes(ShowEmptyWindow),
+                                      .lit = PeakMebibytes(ShowLitLayers),
+                                      .playing = PeakMebibytes(PlayTheLastLevel)});
+    fmt::print(
+        "Peak memory, run {0}: {1:.1f} MiB, {2:.1f} above the empty window, {3:.1f} above the one "
+        "that draws\n",
+        i + 1, peak.playing, peak.playing - peak.empty, peak.playing - peak.lit);
   }
   return peaks;
 }
@@ -214,7 +219,7 @@ struct Range {
 
 // The verdict follows the range: met only when every run stays within the target.
 void AddMemoryRow(const std::vector<PeakMemory>& peaks, std::vector<MeasuredRow>& rows) {
-  constexpr double kMostAboveEmpty = 40;
+  constexpr double kMostAboveEmpty = 36;
   const auto range = [&](auto figure) {
     const auto [least, most] = std::ranges::minmax(peaks | std::views::transform(figure));
     return Range{least, most};
@@ -227,7 +232,7 @@ void AddMemoryRow(const std::vector<PeakMemory>& peaks, std::vector<MeasuredRow>
        .measured = fmt::format(
            "{0} MiB: {1} above an empty GL window, {2} above one that draws, in {3} runs",
            playing.Text(0), aboveEmpty.Text(1), aboveLit.Text(0), peaks.size()),
-       .target = "at most 40 above the empty one",
+       .target = fmt::format("at most {0} above the empty one", kMostAboveEmpty),
        .met = aboveEmpty.most <= kMostAboveEmpty});
 }
 

@@ -11,6 +11,9 @@ GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmen
   glLinkProgram(name_);
   GLint linked = GL_FALSE;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+  // The compiler keeps its built-in functions and types, several MiB, until told that it may let
+  // them go. Programs are few and made when first needed, so the next one builds them again.
+  glReleaseShaderCompiler();
   if (!linked) throw std::runtime_error("The shaders do not link");
 }
 

@@ -32,7 +32,8 @@ using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
 
 class GlProgram {
  public:
-  // Throws with the compiler's words when a source is faulty.
+  // Throws with the compiler's words when a source is faulty. Lets the shader compiler go when it
+  // is done, so that it holds no memory between programs.
   GlProgram(const std::string& vertexSource, const std::string& fragmentSource);
   ~GlProgram() { glDeleteProgram(name_); }
   GlProgram(const GlProgram&) = delete;
