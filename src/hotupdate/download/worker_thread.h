@@ -8,9 +8,10 @@
 
 namespace sweetspot {
 
-// Blocking work on a thread of its own, which the main thread polls. The thread outlives the task
-// but not the Runtime, which asks it to stop and joins it. The work shares nothing with its
-// starter's frame, which may go before the work ends.
+// Blocking work on a thread of its own while it runs, which the main thread polls. The thread
+// outlives the task, and may take later ones, but not the Runtime, which asks the work to stop and
+// joins the threads. The work shares nothing with its starter's frame, which may go before the work
+// ends.
 class WorkerTask {
  public:
   static WorkerTask Start(std::function<void(std::stop_token)> work);
