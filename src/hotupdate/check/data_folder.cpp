@@ -81,14 +81,17 @@ void ClearTheWay() {
   }
 }
 
+bool IsAsLongAs(const std::string& path, const ResEntry& entry) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  return !error && std::optional<std::int64_t>(static_cast<std::int64_t>(size)) == entry.Size();
+}
+
 std::optional<bool> HasItsSize(const std::string& folder, const ResEntry& entry) {
   const std::string path = folder + entry.Md5Filename();
   const fs::file_status status = StatusOf(path);
   if (!fs::exists(status)) return std::nullopt;
-  if (!fs::is_regular_file(status)) return false;
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(path, error);
-  return !error && std::optional<std::int64_t>(static_cast<std::int64_t>(size)) == entry.Size();
+  return fs::is_regular_file(status) && IsAsLongAs(path, entry);
 }
 
 ResourceIndex::IsInPlace InPlaceIn(std::string folder) {
@@ -173,16 +176,18 @@ Routine DeleteReplaced() {
     for (const auto& [file, md5s] : listing) folders.insert(FolderOf(file));
     for (const std::string& named : folders) {
       if (stop.stop_requested()) return;
-      std::error_code error;
-      for (fs::directory_iterator at(folder + named, error), end; !error && at != end;
-           at.increment(error)) {
+      // A file that cannot be looked at or deleted is passed over, and the walk goes on.
+      std::error_code walking;
+      for (fs::directory_iterator at(folder + named, walking), end; !walking && at != end;
+           at.increment(walking)) {
         const std::string name = at->path().filename().string();
-        if (!IsStoredName(name) || !at->is_regular_file(error) || at->is_symlink(error)) continue;
+        std::error_code unknown;
+        if (!IsStoredName(name) || !fs::is_regular_file(at->symlink_status(unknown))) continue;
         const std::size_t underscore = name.rfind('_');
         const auto listed = listing.find(named + name.substr(0, underscore));
         if (listed == listing.end() || listed->second.contains(name.substr(underscore + 1)))
           continue;
-        if (fs::remove(at->path(), error)) ++*deleted;
+        if (fs::remove(at->path(), unknown)) ++*deleted;
       }
     }
   });

@@ -29,6 +29,8 @@ std::string PathOf(std::string_view name);
 // what stands at the name of the version file, the index or its journal is set aside.
 void ClearTheWay();
 
+// Whether the file at the path is as long as the entry says.
+bool IsAsLongAs(const std::string& path, const ResEntry& entry);
 // Whether a plain file lies at the entry's stored name with the entry's size; none when nothing
 // stands there. A link counts as something else.
 std::optional<bool> HasItsSize(const std::string& folder, const ResEntry& entry);

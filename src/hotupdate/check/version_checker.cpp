@@ -118,11 +118,10 @@ Routine LookInPlace(std::vector<std::optional<bool>>& known, const std::vector<R
 // The bytes that came for an entry, with its MD5 but fewer than it says, would be taken for a file
 // that every later check asks for again: they go.
 bool IsAsLongAsItsEntry(const std::string& partial, const ResEntry& entry) {
+  if (DataFolder::IsAsLongAs(partial, entry)) return true;
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(partial, error);
-  if (!error && std::optional<std::int64_t>(static_cast<std::int64_t>(size)) == entry.Size())
-    return true;
-  LogW::Error("{0} came with {1} bytes, where its entry gives {2}", entry.file, size, entry.size);
+  LogW::Error("{0} came with {1} bytes, where its entry gives {2}", entry.file,
+              std::filesystem::file_size(partial, error), entry.size);
   std::filesystem::remove(partial, error);
   return false;
 }
