@@ -128,6 +128,16 @@ struct UpdatingDevice {
   const VersionChecker::Record record = std::make_shared<VOUpgrade>();
 };
 
+// Each file of the set at its stored name in the folder.
+void Place(const ResourceSet& set, const std::filesystem::path& folder) {
+  for (int i = 0; i < set.files; ++i) {
+    const Resource resource = set.At(i);
+    const std::filesystem::path file = folder / resource.Name();
+    Files::CreateFolders(file.parent_path());
+    Files::Append(file, AsBytes(resource.content));
+  }
+}
+
 double PlainFetch(const UpdateServer& server) {
   const TempFolder folder;
   const ResourceSet& set = server.Set();
@@ -203,12 +213,7 @@ UpdateCost MeasureUpdate(const UpdateServer& server) {
 HealCost MeasureHeal(const UpdateServer& server, std::chrono::milliseconds rest) {
   const ResourceSet& set = server.Set();
   UpdatingDevice device(server.Url(), "<Root><Resources/></Root>");
-  for (int i = 0; i < set.files; ++i) {
-    const Resource resource = set.At(i);
-    const std::filesystem::path file = device.data / resource.Name();
-    Files::CreateFolders(file.parent_path());
-    Files::Append(file, AsBytes(resource.content));
-  }
+  Place(set, device.data.Path());
   {
     const SilentErrorStream silence;
     device.Run(VersionChecker::Inst().CheckUpgrade(device.record), rest);
@@ -224,12 +229,7 @@ HealCost MeasureHeal(const UpdateServer& server, std::chrono::milliseconds rest)
 CheckCost MeasureCheck(const UpdateServer& server) {
   const ResourceSet& set = server.Set();
   UpdatingDevice device(server.Url(), set.Index());
-  for (int i = 0; i < set.files; ++i) {
-    const Resource resource = set.At(i);
-    const std::filesystem::path file = device.package / "assets" / resource.Name();
-    Files::CreateFolders(file.parent_path());
-    Files::Append(file, AsBytes(resource.content));
-  }
+  Place(set, device.package / "assets");
   {
     const SilentErrorStream silence;
     device.Run(VersionChecker::Inst().CheckUpgrade(device.record));

@@ -10,8 +10,8 @@
 namespace sweetspot {
 
 // Whole files, from any thread. A failure throws std::system_error, which names the path. What is
-// read, appended to or drafted must be a plain file: anything else at its name, a pipe say, throws
-// at once rather than wait for a peer.
+// read or appended to must be a plain file: anything else at its name, a pipe say, throws at once
+// rather than wait for a peer. A draft is opened without waiting for one too.
 namespace Files {
 
 // Whether there is a file, not a folder, at the path.
