@@ -157,6 +157,22 @@ class HotUpdate : protected TestFolders, public testing::Test {
     server.Serve("/" + ball.Name(), {ball.content});
   }
 
+  // Props that lie whole where they go though no index lists them, as after an index was lost, and
+  // that the server's index lists after the kept file. Returns their stored names.
+  std::set<std::string> PublishPropsInPlace(int count) {
+    std::string entries = kept.Entry();
+    std::set<std::string> names;
+    Files::CreateFolders(dataFolder / "props");
+    for (int i = 0; i < count; ++i) {
+      const Resource prop{fmt::format("props/p{:04}", i), std::to_string(i)};
+      std::ofstream(dataFolder / prop.Name()) << prop.content;
+      entries += prop.Entry();
+      names.insert(prop.Name());
+    }
+    server.Serve("/res_index.xml", {Index(entries)});
+    return names;
+  }
+
   // Requests since `before` for a resource rather than the version file or the index.
   std::vector<std::string> FilesAskedFor(std::size_t before) const {
     std::vector<std::string> asked;
@@ -729,16 +745,7 @@ TEST_F(HotUpdate, AnIndexThatListsNothingDeletesNothing) {
 // stays, and nothing goes on its account. The files lie in place, so that the entries alone are
 // written, as the batches end; the next update enters the rest without asking for them.
 TEST_F(HotUpdate, AFileThatCannotBeEnteredFailsTheUpdateAndNothingGoes) {
-  std::string entries = kept.Entry();
-  std::set<std::string> props;
-  for (int i = 0; i < 400; ++i) {
-    const Resource prop{fmt::format("props/p{:04}", i), std::to_string(i)};
-    Files::CreateFolders(dataFolder / "props");
-    std::ofstream(dataFolder / prop.Name()) << prop.content;
-    entries += prop.Entry();
-    props.insert(prop.Name());
-  }
-  server.Serve("/res_index.xml", {Index(entries)});
+  const std::set<std::string> props = PublishPropsInPlace(400);
   ASSERT_EQ(Check(), Status::NeedResources);
   {
     const Subscription full = Limit(RLIMIT_FSIZE, 8 << 10);  // some 150 lines of the journal
@@ -869,14 +876,7 @@ TEST_F(HotUpdate, CheckStoppedWhileItsWorkerWritesLosesNoEditOfTheJournal) {
 // Files found in place are digested many to a job: healing a thousand takes a few workers, not one
 // a file, and asks for none of them.
 TEST_F(HotUpdate, FilesInPlaceHealManyToAWorker) {
-  std::string entries = kept.Entry();
-  for (int i = 0; i < 1000; ++i) {
-    const Resource prop{fmt::format("props/p{:04}", i), std::to_string(i)};
-    Files::CreateFolders(dataFolder / "props");
-    std::ofstream(dataFolder / prop.Name()) << prop.content;
-    entries += prop.Entry();
-  }
-  server.Serve("/res_index.xml", {Index(entries)});
+  PublishPropsInPlace(1000);
   ASSERT_EQ(Check(), Status::NeedResources);
   const auto started = std::make_shared<std::atomic<int>>(0);
   Runtime::Get<WorkerStart>().hook = [started] { ++*started; };
