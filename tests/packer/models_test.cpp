@@ -67,7 +67,8 @@ TEST_F(ModelPacking, PartsLoopsAndFormulasBuildTheTree) {
   EXPECT_EQ(last.LocalScale(), Vec3(1, 4, 1));
   const auto views = last.FindAllInTree<MeshView>();
   ASSERT_EQ(views.size(), 2u);
-  EXPECT_THAT(views[0]->SharedMesh()->Data().colors[0], IsWithin(0.01f, Vec3(0.5f, 0, 0)));
+  EXPECT_THAT(Vec3(UnpackColor(views[0]->SharedMesh()->Data().colors[0])),
+              IsWithin(0.01f, Vec3(0.5f, 0, 0)));
   EXPECT_EQ(views[1]->SharedMaterial()->style.blend, Blend::Alpha);
 }
 

@@ -85,7 +85,7 @@ TEST_F(Packing, WhatTheGameCannotReadIsRefusedByBundleAndAsset) {
   NodeData far{.name = "Ball", .position = Vec3(0, 1e38f, 0)};
   const std::pair<std::function<void(Package&)>, const char*> cases[] = {
       {[&](Package& package) {
-         package.Add("FUI/A_atlas0.png", TextureData{2, 1, false, {1, 2}});
+         package.Add("FUI/A_atlas0.png", TextureData{2, 1, false, Bytes{1, 2}});
        },
        "Bundles/Android/fui/a_atlas0.png.bytes: the asset a_atlas0.png is a picture that cannot "
        "be decoded"},

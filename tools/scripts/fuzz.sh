@@ -6,11 +6,12 @@ cd "$(dirname "$0")/../.."
 seconds=$1
 out=build/fuzz
 
-mkdir -p $out/corpus/{save,table,frame,version,index,journal}
+mkdir -p $out/corpus/{save,table,frame,version,index,journal,bundle}
 cp tests/fixtures/foreign-player.bin $out/corpus/save/
 cp content/tables/*.k $out/corpus/table/
 printf '\0\0\0\5\0\1abc\0\0\0\2\0\2' >$out/corpus/frame/two
 cp content/version.xml $out/corpus/version/
+find build/release/package/assets/Bundles -name '*.bytes' -size -8k -exec cp {} $out/corpus/bundle/ \; 2>/dev/null || true
 printf '<Root><Resources><Res file="a/b" size="1" md5="%032d"/></Resources></Root>' 0 >$out/corpus/index/one
 {
   printf '\x65\x00<Root><Resources><Res file="a/b" size="1" md5="%032d"/></Resources></Root>' 0

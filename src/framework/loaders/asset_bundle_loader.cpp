@@ -23,9 +23,10 @@ const BundleManifest& Manifest() {
   const std::string path = MapFileName(VarnelResourceModule::BundlesPathRelative() +
                                        std::string(VarnelResourceModule::BuildPlatformName));
   const auto file = HotBytesLoader::Load(path, LoaderMode::Sync);
-  const auto bundle = file->IsSuccess() ? Bundle::FromMemory(file->ResultObject()->Content(),
-                                                             std::string(PackageLayout::kPlatform))
-                                        : nullptr;
+  const auto bundle = file->IsSuccess()
+                          ? Bundle::FromMemory(SharedBytes(file->ResultObject()->SharedContent()),
+                                               std::string(PackageLayout::kPlatform))
+                          : nullptr;
   if (bundle) manifest = bundle->Load<BundleManifest>(PackageLayout::kManifestAsset);
   Debuger::Assert(manifest, "No bundle manifest in {0}", path);
   return *manifest;
@@ -33,12 +34,12 @@ const BundleManifest& Manifest() {
 
 }  // namespace
 
-std::shared_ptr<Bundle> VarnelAssetBundleParser::Parse(const std::string& relativePath,
-                                                       const Bytes& bytes) const {
+std::shared_ptr<Bundle> VarnelAssetBundleParser::Parse(
+    const std::string& relativePath, const std::shared_ptr<const Bytes>& bytes) const {
   if (BundleBytesFilter) {
-    return Bundle::FromMemory(BundleBytesFilter(relativePath, bytes), relativePath);
+    return Bundle::FromMemory(BundleBytesFilter(relativePath, *bytes), relativePath);
   }
-  return Bundle::FromMemory(bytes, relativePath);
+  return Bundle::FromMemory(SharedBytes(bytes), relativePath);
 }
 
 Held<AssetBundleLoader> AssetBundleLoader::Load(const std::string& url, Callback callback,
@@ -97,7 +98,7 @@ void AssetBundleLoader::OnFileRead() {
     OnFinish(nullptr);
     return;
   }
-  auto bundle = VarnelAssetBundleParser::Inst().Parse(relativeResourceUrl_, file->Content());
+  auto bundle = VarnelAssetBundleParser::Inst().Parse(relativeResourceUrl_, file->SharedContent());
   if (!bundle) Log::Error("[AssetBundleLoader]Not a bundle: {0}", relativeResourceUrl_);
   OnFinish(std::move(bundle));
 }

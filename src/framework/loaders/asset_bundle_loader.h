@@ -15,8 +15,9 @@ class Bundle;
 // Makes bundles of their files' bytes.
 class VarnelAssetBundleParser : public Singleton<VarnelAssetBundleParser> {
  public:
-  // Null when the bytes are no bundle.
-  std::shared_ptr<Bundle> Parse(const std::string& relativePath, const Bytes& bytes) const;
+  // Null when the bytes are no bundle. The bundle's pictures and sounds may keep them.
+  std::shared_ptr<Bundle> Parse(const std::string& relativePath,
+                                const std::shared_ptr<const Bytes>& bytes) const;
 
   // When it is set, every bundle's bytes pass through it first.
   std::function<Bytes(const std::string& relativePath, const Bytes& bytes)> BundleBytesFilter;

@@ -83,7 +83,7 @@ void WeaponTrail::BuildRibbon(double now) {
       ribbon.positions.emplace_back(worldToLocal *
                                     Vec4(section.point + section.upDir * (height * v), 1));
       ribbon.uv.emplace_back(u, v);
-      ribbon.colors.push_back(glm::mix(startColor, endColor, u));
+      ribbon.colors.push_back(PackColor(glm::mix(startColor, endColor, u)));
     }
     if (i + 1 == sections_.size()) break;
     for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3}) ribbon.indices.push_back(2 * i + corner);

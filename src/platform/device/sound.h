@@ -10,7 +10,7 @@ namespace sweetspot {
 // An MP3 file, ready to be played.
 struct Sound {
   std::string name;
-  Bytes mp3;
+  SharedBytes mp3;
   // In seconds, without the silence that the encoder has declared at either end.
   double length = 0;
 };

@@ -136,15 +136,10 @@ glm::ivec2 Pack(std::vector<PictureCopy::Part>& parts, int pictureWidth) {
 
 }  // namespace
 
-std::uint32_t PackColor(const Color& color) {
-  const glm::uvec4 bytes(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
-  return bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
-}
-
 GpuVertex VertexOf(const MeshData& mesh, std::size_t index) {
   return {.position = mesh.positions[index],
           .normal = mesh.normals.empty() ? kUp : mesh.normals[index],
-          .color = mesh.colors.empty() ? ~0u : PackColor(mesh.colors[index]),
+          .color = mesh.colors.empty() ? ~0u : mesh.colors[index],
           .uv = mesh.uv.empty() ? Vec2(0) : mesh.uv[index]};
 }
 

@@ -23,7 +23,6 @@ struct GpuVertex {
   Vec2 uv;
 };
 
-std::uint32_t PackColor(const Color& color);
 // The mesh's vertex, with defaults for the lists that it lacks.
 GpuVertex VertexOf(const MeshData& mesh, std::size_t index);
 

@@ -184,19 +184,21 @@ void PlaceFirstNodeAt(Bytes& stored, float number) {
 // A picture whose chunks are whole but whose compressed pixels are noise.
 void Scramble(Bytes& stored) {
   auto picture = std::get<TextureData>(DecodeAsset(stored));
+  Bytes image(picture.image.begin(), picture.image.end());
   std::mt19937 random(5);
-  ByteView rest = ByteView(picture.image).subspan(8);
+  ByteView rest = ByteView(image).subspan(8);
   for (std::size_t at = 8; !rest.empty();) {
     const std::size_t length = BigEndian<std::uint32_t>(rest);
-    const auto chunk = std::span(picture.image).subspan(at + 4, 4 + length);
+    const auto chunk = std::span(image).subspan(at + 4, 4 + length);
     if (AsText(chunk.first(4)) == "IDAT") {
       for (std::uint8_t& byte : chunk.subspan(4)) byte = static_cast<std::uint8_t>(random());
       const auto sum = static_cast<std::uint32_t>(crc32(0, chunk.data(), chunk.size()));
-      for (int i = 0; i < 4; ++i) picture.image[at + 8 + length + i] = sum >> (24 - 8 * i);
+      for (int i = 0; i < 4; ++i) image[at + 8 + length + i] = sum >> (24 - 8 * i);
     }
     at += 12 + length;
-    rest = ByteView(picture.image).subspan(at);
+    rest = ByteView(image).subspan(at);
   }
+  picture.image = std::move(image);
   stored = EncodeAsset(picture);
 }
 
@@ -373,7 +375,7 @@ TEST_F(ProgramStart, ADamagedBundleStopsTheGameBeforeTheSave) {
        [](const fs::path& file) {
          auto picture = std::get<TextureData>(
              DecodeAsset(ZipArchive::Read(Files::Read(file)).at("common_atlas0.png")));
-         picture.image.resize(picture.image.size() / 2);
+         picture.image = picture.image.Part(0, picture.image.size() / 2);
          BundleWriter bundle("fui/common_atlas0.png.bytes");
          bundle.Add("common_atlas0.png", picture);
          std::ofstream(file, std::ios::binary | std::ios::trunc) << AsText(bundle.Finish());

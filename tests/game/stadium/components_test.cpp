@@ -42,10 +42,11 @@ TEST_F(StadiumComponents, ATrailStaysWhereItsObjectHasBeen) {
                                     {-1, 3, 0},    {-1.5f, 0, 0}, {-1.5f, 3, 0}};
   EXPECT_EQ(Ribbon().positions, behind);
   EXPECT_EQ(Ribbon().indices, (std::vector<std::uint32_t>{0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5}));
-  EXPECT_EQ(Ribbon().colors.front().a, 1);
+  EXPECT_EQ(UnpackColor(Ribbon().colors.front()).a, 1);
   // The oldest section is 7 steps old, of the 30 that it lives.
   EXPECT_NEAR(Ribbon().uv.back().x, 7.0 / 30, 1e-4);
-  EXPECT_NEAR(Ribbon().colors.back().a, 23.0 / 30, 1e-4);
+  // Within a step of the colour's eight bits.
+  EXPECT_NEAR(UnpackColor(Ribbon().colors.back()).a, 23.0 / 30, 1.0 / 255);
 }
 
 TEST_F(StadiumComponents, ATrailSettlesAtHalfASecondAndFadesWhenTheSwingEnds) {

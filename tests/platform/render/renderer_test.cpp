@@ -43,7 +43,7 @@ class Rendering : public DeviceTest {
     MeshView& view = object.Add<MeshView>();
     view.OwnMesh().Set({.positions = {{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}},
                         .normals = std::vector(4, -kForward),
-                        .colors = std::vector(4, color),
+                        .colors = std::vector(4, PackColor(color)),
                         .indices = {0, 1, 2, 0, 2, 3}});
     view.OwnMaterial().style = style;
     return object;

@@ -6,8 +6,10 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <random>
 
 #include <gmock/gmock.h>
+#include <zip.h>
 
 #include "platform/device/image_codec.h"
 
@@ -17,6 +19,7 @@
 #include "platform/scene/assets/bundle_writer.h"
 #include "platform/scene/assets/template.h"
 #include "platform/scene/assets/zip_archive.h"
+#include "platform/scene/drawing/texture.h"
 #include "platform/scene/scene.h"
 #include "support/runtime_test.h"
 
@@ -29,7 +32,7 @@ using Assets = RuntimeTest;
 
 TemplateData Fence() {
   const MeshData triangle{.positions = {Vec3(0), kUp, kRight},
-                          .colors = std::vector(3, Color(1, 0, 0, 1)),
+                          .colors = std::vector(3, PackColor(Color(1, 0, 0, 1))),
                           .indices = {0, 1, 2}};
   NodeData pole{.name = "pole", .parent = 0, .position = kForward};
   pole.meshViews.push_back({.mesh = 0, .material = {"", "wood"}});
@@ -58,7 +61,7 @@ TEST_F(Assets, CopiesOfATemplateOutliveItsBundleAndCanBeCombined) {
   const MeshView& batch = fence.Get<MeshView>();
   EXPECT_EQ(batch.SharedMaterial()->FloatOr("grain", 0), 3);
   EXPECT_EQ(batch.SharedMesh()->Data().indices.size(), 6u);
-  EXPECT_EQ(batch.SharedMesh()->Data().colors[5], Color(1, 0, 0, 1));
+  EXPECT_EQ(batch.SharedMesh()->Data().colors[5], PackColor(Color(1, 0, 0, 1)));
   EXPECT_NEAR(batch.SharedMesh()->LocalBounds().min.z, 1, 1e-5);
 }
 
@@ -80,6 +83,98 @@ TEST_F(Assets, DamagedBytesAreRefusedOrHarmless) {
   }
   EXPECT_GT(refused, 0);
   EXPECT_EQ(errors.Take("Cannot read a bundle"), refused);
+}
+
+bool LiesWithin(ByteView part, ByteView whole) {
+  const std::less_equal<const std::uint8_t*> notAfter;
+  return notAfter(whole.data(), part.data()) &&
+         notAfter(part.data() + part.size(), whole.data() + whole.size());
+}
+
+Bytes Noise(std::size_t size) {
+  std::mt19937 random(3);
+  Bytes noise(size);
+  for (std::uint8_t& byte : noise) byte = static_cast<std::uint8_t>(random());
+  return noise;
+}
+
+TEST(ZipArchive, AnEntryThatDeflatingHardlyShrinksIsReadWhereItLiesOrNotAtAll) {
+  const ZipArchive::Entries entries = {{"noise", Noise(1000)},
+                                       {"words", ToBytes(std::string(1000, 'w'))}};
+  const SharedBytes archive(ZipArchive::Write(entries));
+  EXPECT_LT(archive.size(), 1500u);
+  const ZipArchive::SharedEntries read = ZipArchive::ReadInPlace(archive);
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read.at("noise"), SharedBytes(entries.at("noise")));
+  EXPECT_TRUE(LiesWithin(read.at("noise"), archive));
+  EXPECT_EQ(read.at("words"), SharedBytes(entries.at("words")));
+  EXPECT_FALSE(LiesWithin(read.at("words"), archive));
+
+  // A damaged byte anywhere is refused or changes nothing that is read.
+  std::size_t refused = 0;
+  for (std::size_t i = 0; i < archive.size(); ++i) {
+    Bytes damaged(archive.begin(), archive.end());
+    damaged[i] ^= 0x55;
+    try {
+      EXPECT_EQ(ZipArchive::ReadInPlace(SharedBytes(std::move(damaged))), read) << i;
+    } catch (const std::runtime_error&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 1000u);
+}
+
+// The archive as a tool that records more of each entry writes it: with a field of its own in each
+// entry's header, which the archive's directory does not repeat.
+Bytes WithFieldsInHeaders(const Bytes& archive) {
+  zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, nullptr);
+  zip_source_keep(source);
+  zip_t* opened = zip_open_from_source(source, 0, nullptr);
+  const std::uint8_t field[] = {1, 2, 3, 4, 5, 6, 7};
+  for (zip_int64_t i = 0; i < zip_get_num_entries(opened, 0); ++i) {
+    zip_file_extra_field_set(opened, i, 0xcafe, ZIP_EXTRA_FIELD_NEW, field, sizeof field,
+                             ZIP_FL_LOCAL);
+  }
+  EXPECT_EQ(zip_close(opened), 0);
+  zip_stat_t written;
+  zip_source_stat(source, &written);
+  Bytes bytes(written.size);
+  zip_source_open(source);
+  zip_source_read(source, bytes.data(), bytes.size());
+  zip_source_close(source);
+  zip_source_free(source);
+  return bytes;
+}
+
+TEST(ZipArchive, FieldsOfOtherToolsInTheHeadersAreSteppedOver) {
+  const ZipArchive::Entries entries = {{"noise", Noise(1000)}};
+  const SharedBytes archive(WithFieldsInHeaders(ZipArchive::Write(entries)));
+  ASSERT_NE(std::ranges::search(archive, Bytes{0xfe, 0xca, 7, 0}).begin(), archive.end());
+  const ZipArchive::SharedEntries read = ZipArchive::ReadInPlace(archive);
+  EXPECT_EQ(read.at("noise"), SharedBytes(entries.at("noise")));
+  EXPECT_TRUE(LiesWithin(read.at("noise"), archive));
+}
+
+TEST_F(Assets, APictureAndASoundKeepTheirBundlesFileRatherThanACopy) {
+  const Bitmap photo{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+  BundleWriter writer("yard");
+  writer.Add("photo.png", TextureData{2, 1, false, EncodePng(photo)});
+  writer.Add("song.mp3", SoundData{.length = 1, .encoded = Noise(4000)});
+  auto file = std::make_shared<const Bytes>(writer.Finish());
+  const std::weak_ptr<const Bytes> held = file;
+  const ByteView whole = *file;
+  auto bundle = Bundle::FromMemory(SharedBytes(std::move(file)));
+  auto picture = bundle->Load<Texture>("photo.png");
+  auto sound = bundle->Load<SoundClip>("song.mp3");
+  bundle.reset();
+
+  EXPECT_TRUE(LiesWithin(sound->Encoded(), whole));
+  EXPECT_TRUE(std::ranges::equal(sound->Encoded(), Noise(4000)));
+  sound.reset();
+  ASSERT_FALSE(held.expired());
+  EXPECT_EQ(picture->Pixels().pixels, photo.pixels);
+  picture.reset();
+  EXPECT_TRUE(held.expired());
 }
 
 // The fence stored with `number` where `place` puts it, as no encoder would store it.
@@ -129,9 +224,9 @@ Bytes YardWith(const TextureData& picture) {
 TEST(BundleCheck, NamesWhatALoadWouldMissOrRefuse) {
   const Bytes png = EncodePng({2, 1, Bytes(8, 255)});
   const auto picture = [&](const std::function<void(Bytes&)>& change, int width = 2) {
-    TextureData data{width, 1, false, png};
-    change(data.image);
-    return YardWith(data);
+    Bytes image = png;
+    change(image);
+    return YardWith({width, 1, false, std::move(image)});
   };
   const auto asIs = [](Bytes&) {};
   struct Case {

@@ -156,7 +156,7 @@ void Append(const Piece& piece, MeshData& mesh) {
     mesh.indices.push_back(entry->second);
     if (!isNew) continue;
     mesh.positions.push_back(position);
-    mesh.colors.push_back(color);
+    mesh.colors.push_back(PackColor(color));
     if (lit) mesh.normals.push_back(normal);
     if (textured) mesh.uv.push_back(uv);
   }

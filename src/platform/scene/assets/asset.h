@@ -44,6 +44,7 @@ class DataAsset final : public Asset {
   explicit DataAsset(std::shared_ptr<const Bytes> content) : content_(std::move(content)) {}
 
   const Bytes& Content() const { return *content_; }
+  const std::shared_ptr<const Bytes>& SharedContent() const { return content_; }
   std::string_view Text() const { return AsText(*content_); }
 
  private:

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <glm/packing.hpp>
 #include <span>
 #include <stdexcept>
 #include <tuple>
@@ -48,6 +47,7 @@ auto Fields(NodeData& v) {
   return std::tie(v.name, v.parent, v.active, v.layer, v.position, v.rotation, v.scale, v.meshViews,
                   v.sprite, v.text, v.emitters, v.camera, v.clips, v.components);
 }
+auto Fields(MeshData& v) { return std::tie(v.positions, v.normals, v.colors, v.uv, v.indices); }
 auto Fields(TemplateData& v) { return std::tie(v.nodes, v.meshes); }
 
 constexpr auto Last(bool) { return true; }
@@ -104,6 +104,8 @@ class Codec {
  public:
   Codec() = default;
   explicit Codec(ByteView input) : reading_(true), input_(input) {}
+  // Reads the bytes of a picture or a sound as a part of `input`.
+  explicit Codec(const SharedBytes& input) : reading_(true), input_(input), whole_(&input) {}
 
   template <Plain T>
   void Move(T& value) {
@@ -124,6 +126,21 @@ class Codec {
     Require(++depth_ < kMaxDepth);
     std::apply([this](auto&... fields) { (this->Move(fields), ...); }, Fields(record));
     --depth_;
+  }
+
+  void Move(SharedBytes& bytes) {
+    const std::size_t size = MoveCount(bytes.size(), 1);
+    if (!reading_) {
+      output.insert(output.end(), bytes.begin(), bytes.end());
+    } else if (whole_ != nullptr) {
+      Require(size <= input_.size());
+      bytes = whole_->Part(input_.data() - whole_->data(), size);
+      input_ = input_.subspan(size);
+    } else {
+      Bytes copy(size);
+      MoveBytes(copy.data(), size);
+      bytes = std::move(copy);
+    }
   }
 
   void Move(std::string& text) {
@@ -157,16 +174,6 @@ class Codec {
     for (const auto& [key, value] : map) keys.push_back(key);
     Move(keys);
     for (const std::string& key : keys) Move(map[key]);
-  }
-
-  void Move(MeshData& mesh) {
-    std::vector<std::uint32_t> colors;
-    for (const Color& color : mesh.colors) colors.push_back(glm::packUnorm4x8(color));
-    std::apply([this](auto&... lists) { (Move(lists), ...); },
-               std::tie(mesh.positions, mesh.normals, colors, mesh.uv, mesh.indices));
-    mesh.colors.clear();
-    mesh.colors.reserve(colors.size());
-    for (const std::uint32_t color : colors) mesh.colors.push_back(glm::unpackUnorm4x8(color));
   }
 
   template <std::size_t kIndex = 0>
@@ -216,6 +223,7 @@ class Codec {
 
   bool reading_ = false;
   ByteView input_;
+  const SharedBytes* whole_ = nullptr;
   int depth_ = 0;
 };
 
@@ -228,6 +236,12 @@ Bytes EncodeAsset(AssetData data) {
 }
 
 AssetData DecodeAsset(ByteView bytes) {
+  AssetData data;
+  Codec(bytes).Move(data);
+  return data;
+}
+
+AssetData DecodeAssetInPlace(const SharedBytes& bytes) {
   AssetData data;
   Codec(bytes).Move(data);
   return data;

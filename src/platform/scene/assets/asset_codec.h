@@ -24,5 +24,7 @@ inline constexpr double kLargestAssetNumber = 1e6;
 // number nan"), for bytes that are cut or malformed and for a number beyond kLargestAssetNumber.
 Bytes EncodeAsset(AssetData data);
 AssetData DecodeAsset(ByteView bytes);
+// The same, but the bytes of a picture or a sound are a part of `bytes`, which they then hold.
+AssetData DecodeAssetInPlace(const SharedBytes& bytes);
 
 }  // namespace sweetspot

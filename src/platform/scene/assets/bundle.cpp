@@ -21,7 +21,7 @@ struct LoadedBundles {
 struct BuiltInBundle {
   BuiltInBundle() {
     const auto bytes = Runtime::Get<Device>().Java().ReadAsset(BuiltIn::kBundleFile);
-    if (bytes) bundle = Bundle::FromMemory(*bytes);
+    if (bytes) bundle = Bundle::FromMemory(std::move(*bytes));
   }
 
   std::shared_ptr<Bundle> bundle;
@@ -29,10 +29,13 @@ struct BuiltInBundle {
 
 }  // namespace
 
-StoredBundle StoredBundle::Read(ByteView bytes) {
-  ZipArchive::Entries entries;
+namespace {
+
+template <class Read>
+StoredBundle ReadBundle(const Read& read) {
+  ZipArchive::SharedEntries entries;
   try {
-    entries = ZipArchive::Read(bytes);
+    entries = read();
   } catch (const std::runtime_error&) {
     throw std::runtime_error("the archive is cut or corrupt");
   }
@@ -41,9 +44,23 @@ StoredBundle StoredBundle::Read(ByteView bytes) {
   return {.name = std::string(AsText(name.mapped())), .assets = std::move(entries)};
 }
 
-std::shared_ptr<Bundle> Bundle::FromMemory(ByteView bytes, const std::string& file) {
+}  // namespace
+
+StoredBundle StoredBundle::Read(ByteView bytes) {
+  return ReadBundle([&] {
+    ZipArchive::SharedEntries shared;
+    for (auto& [name, content] : ZipArchive::Read(bytes)) shared.emplace(name, std::move(content));
+    return shared;
+  });
+}
+
+StoredBundle StoredBundle::ReadInPlace(const SharedBytes& file) {
+  return ReadBundle([&] { return ZipArchive::ReadInPlace(file); });
+}
+
+std::shared_ptr<Bundle> Bundle::FromMemory(const SharedBytes& bytes, const std::string& file) {
   try {
-    StoredBundle stored = StoredBundle::Read(bytes);
+    StoredBundle stored = StoredBundle::ReadInPlace(bytes);
     const auto bundle = std::make_shared<Bundle>();
     bundle->name_ = std::move(stored.name);
     for (auto& [assetName, asset] : stored.assets)
@@ -92,8 +109,8 @@ std::shared_ptr<T> Bundle::Follow(const AssetRef& reference) {
   return std::dynamic_pointer_cast<T>(asset);
 }
 
-std::shared_ptr<Asset> Bundle::Build(ByteView stored) {
-  AssetData data = DecodeAsset(stored);
+std::shared_ptr<Asset> Bundle::Build(const SharedBytes& stored) {
+  AssetData data = DecodeAssetInPlace(stored);
   if (auto* tree = std::get_if<TemplateData>(&data)) {
     return std::make_shared<Template>(
         std::move(*tree), [this](const AssetRef& material) { return Follow<Material>(material); });

@@ -12,12 +12,14 @@ namespace sweetspot {
 
 // A bundle's archive opened: its own name and its assets as they are stored.
 struct StoredBundle {
-  // Throws std::runtime_error with the fault in a few words, such as "the archive is cut or
+  // Both throw std::runtime_error with the fault in a few words, such as "the archive is cut or
   // corrupt", when the bytes are no bundle.
   static StoredBundle Read(ByteView bytes);
+  // An asset that the archive stores as it is stays within the file's bytes and holds them.
+  static StoredBundle ReadInPlace(const SharedBytes& file);
 
   std::string name;
-  std::map<std::string, Bytes> assets;
+  std::map<std::string, SharedBytes> assets;
 };
 
 // A zip archive of named assets. While it is loaded, the assets of other bundles can refer to its
@@ -29,7 +31,8 @@ class Bundle {
  public:
   // Null when the bytes are cut, corrupt or no bundle, with the damage reported for the bundle
   // `file` when it is given and an error logged otherwise.
-  static std::shared_ptr<Bundle> FromMemory(ByteView bytes, const std::string& file = {});
+  // A picture or a sound that the archive stores as it is stays within the bytes.
+  static std::shared_ptr<Bundle> FromMemory(const SharedBytes& bytes, const std::string& file = {});
   // The asset that `reference` names among the loaded bundles. Throws when there is none.
   static std::shared_ptr<Asset> Resolve(const AssetRef& reference);
 
@@ -48,11 +51,11 @@ class Bundle {
  private:
   struct Entry {
     // Emptied by the first load.
-    Bytes stored;
+    SharedBytes stored;
     std::shared_ptr<Asset> asset;
   };
 
-  std::shared_ptr<Asset> Build(ByteView stored);
+  std::shared_ptr<Asset> Build(const SharedBytes& stored);
   template <class T>
   std::shared_ptr<T> Follow(const AssetRef& reference);
 

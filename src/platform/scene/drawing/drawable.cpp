@@ -20,7 +20,8 @@ void Append(MeshData& batch, const MeshData& mesh, const Mat4& place, const Colo
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
     batch.positions.push_back(place * Vec4(mesh.positions[i], 1));
     batch.normals.push_back(mesh.normals.empty() ? kUp : glm::normalize(turn * mesh.normals[i]));
-    batch.colors.push_back(mesh.colors.empty() ? tint : mesh.colors[i] * tint);
+    batch.colors.push_back(
+        PackColor(mesh.colors.empty() ? tint : UnpackColor(mesh.colors[i]) * tint));
     batch.uv.push_back(mesh.uv.empty() ? Vec2(0) : mesh.uv[i]);
   }
   const std::size_t firstIndex = batch.indices.size();

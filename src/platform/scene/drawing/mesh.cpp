@@ -1,9 +1,17 @@
 #include "platform/scene/drawing/mesh.h"
 
 #include <algorithm>
+#include <glm/packing.hpp>
 #include <stdexcept>
 
 namespace sweetspot {
+
+PackedColor PackColor(const Color& color) {
+  const glm::uvec4 bytes(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
+  return bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
+}
+
+Color UnpackColor(PackedColor color) { return glm::unpackUnorm4x8(color); }
 
 Mesh::Mesh(MeshData data) { Set(std::move(data)); }
 

@@ -8,13 +8,19 @@
 
 namespace sweetspot {
 
+// A colour of eight bits a channel, red in the lowest, as OpenGL draws it.
+using PackedColor = std::uint32_t;
+// Each channel is clamped to [0, 1] and rounded to the nearest step.
+PackedColor PackColor(const Color& color);
+Color UnpackColor(PackedColor color);
+
 // Triangles. The normals, colours and texture coordinates are each either absent or one a position;
 // absent colours are white. For a triangle a, b, c the front is where cross(b - a, c - a) points,
 // so it is seen clockwise. Texture coordinate (0, 0) is the picture's top left corner.
 struct MeshData {
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
-  std::vector<Color> colors;
+  std::vector<PackedColor> colors;
   std::vector<Vec2> uv;
   std::vector<std::uint32_t> indices;
 };

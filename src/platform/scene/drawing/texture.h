@@ -14,7 +14,7 @@ struct TextureData {
   int height = 0;
   bool repeats = false;
   // A PNG file of that size.
-  Bytes image;
+  SharedBytes image;
 };
 
 // A picture that never changes, drawn with bilinear filtering.

@@ -13,7 +13,7 @@ struct SoundData {
   // In seconds.
   double length = 0;
   // An MP3 file.
-  Bytes encoded;
+  SharedBytes encoded;
 };
 
 class SoundClip final : public Asset {
