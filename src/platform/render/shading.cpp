@@ -119,6 +119,14 @@ Shading::Variant::Variant(unsigned features)
   glUniform1i(glGetUniformLocation(program, "lightmap"), 1);
 }
 
+// Software GL compiles with a large passing load, and its first draws with a program keep much of
+// what they make. The variants that the first frame needs are compiled before it draws, so that
+// the two do not add up.
+Shading::Shading() {
+  for (const unsigned features : {0u, unsigned{kTextured}})
+    variants_.try_emplace(features, features);
+}
+
 void Shading::Apply(const Viewpoint& viewpoint, const Look& look, const Mat4& model) {
   const bool foggy = look.fog && viewpoint.fog.enabled;
   unsigned features = (look.texture ? kTextured : 0u) | (look.lightmap ? kLightmapped : 0u);

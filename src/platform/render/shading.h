@@ -43,6 +43,9 @@ struct Viewpoint {
 // on software GL an untextured pixel costs next to nothing.
 class Shading {
  public:
+  // Makes the plain and the textured variant, which every screen draws with, at once.
+  Shading();
+
   // Sets OpenGL up to draw vertices that `model` takes into the world.
   void Apply(const Viewpoint& viewpoint, const Look& look, const Mat4& model = Mat4(1));
 
