@@ -29,33 +29,20 @@ struct BuiltInBundle {
 
 }  // namespace
 
-namespace {
+StoredBundle StoredBundle::Read(ByteView bytes) {
+  return ReadInPlace(Bytes(bytes.begin(), bytes.end()));
+}
 
-template <class Read>
-StoredBundle ReadBundle(const Read& read) {
+StoredBundle StoredBundle::ReadInPlace(const SharedBytes& file) {
   ZipArchive::SharedEntries entries;
   try {
-    entries = read();
+    entries = ZipArchive::ReadInPlace(file);
   } catch (const std::runtime_error&) {
     throw std::runtime_error("the archive is cut or corrupt");
   }
   const auto name = entries.extract(kBundleNameEntry);
   if (!name) throw std::runtime_error("the archive is no bundle");
   return {.name = std::string(AsText(name.mapped())), .assets = std::move(entries)};
-}
-
-}  // namespace
-
-StoredBundle StoredBundle::Read(ByteView bytes) {
-  return ReadBundle([&] {
-    ZipArchive::SharedEntries shared;
-    for (auto& [name, content] : ZipArchive::Read(bytes)) shared.emplace(name, std::move(content));
-    return shared;
-  });
-}
-
-StoredBundle StoredBundle::ReadInPlace(const SharedBytes& file) {
-  return ReadBundle([&] { return ZipArchive::ReadInPlace(file); });
 }
 
 std::shared_ptr<Bundle> Bundle::FromMemory(const SharedBytes& bytes, const std::string& file) {

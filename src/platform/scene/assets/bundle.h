@@ -13,10 +13,11 @@ namespace sweetspot {
 // A bundle's archive opened: its own name and its assets as they are stored.
 struct StoredBundle {
   // Both throw std::runtime_error with the fault in a few words, such as "the archive is cut or
-  // corrupt", when the bytes are no bundle.
-  static StoredBundle Read(ByteView bytes);
-  // An asset that the archive stores as it is stays within the file's bytes and holds them.
+  // corrupt", when the bytes are no bundle. An asset that the archive stores as it is stays within
+  // the file's bytes and holds them.
   static StoredBundle ReadInPlace(const SharedBytes& file);
+  // The same, in a copy of the bytes.
+  static StoredBundle Read(ByteView bytes);
 
   std::string name;
   std::map<std::string, SharedBytes> assets;
