@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/core/engine_log.h"
@@ -27,22 +29,32 @@ struct BuiltInBundle {
   std::shared_ptr<Bundle> bundle;
 };
 
-}  // namespace
-
-StoredBundle StoredBundle::Read(ByteView bytes) {
-  return ReadInPlace(Bytes(bytes.begin(), bytes.end()));
-}
-
-StoredBundle StoredBundle::ReadInPlace(const SharedBytes& file) {
+// The bundle of the entries that `read` gives, with a fault of the archive told in the bundle's
+// words.
+StoredBundle OfEntries(const std::function<ZipArchive::SharedEntries()>& read) {
   ZipArchive::SharedEntries entries;
   try {
-    entries = ZipArchive::ReadInPlace(file);
+    entries = read();
   } catch (const std::runtime_error&) {
     throw std::runtime_error("the archive is cut or corrupt");
   }
   const auto name = entries.extract(kBundleNameEntry);
   if (!name) throw std::runtime_error("the archive is no bundle");
   return {.name = std::string(AsText(name.mapped())), .assets = std::move(entries)};
+}
+
+}  // namespace
+
+StoredBundle StoredBundle::Read(ByteView bytes) {
+  return OfEntries([&] {
+    ZipArchive::Entries copies = ZipArchive::Read(bytes);
+    return ZipArchive::SharedEntries(std::make_move_iterator(copies.begin()),
+                                     std::make_move_iterator(copies.end()));
+  });
+}
+
+StoredBundle StoredBundle::ReadInPlace(const SharedBytes& file) {
+  return OfEntries([&] { return ZipArchive::ReadInPlace(file); });
 }
 
 std::shared_ptr<Bundle> Bundle::FromMemory(const SharedBytes& bytes, const std::string& file) {

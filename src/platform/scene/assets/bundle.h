@@ -16,7 +16,7 @@ struct StoredBundle {
   // corrupt", when the bytes are no bundle. An asset that the archive stores as it is stays within
   // the file's bytes and holds them.
   static StoredBundle ReadInPlace(const SharedBytes& file);
-  // The same, in a copy of the bytes.
+  // The same, with every asset a copy of its own.
   static StoredBundle Read(ByteView bytes);
 
   std::string name;
